@@ -1,0 +1,53 @@
+// The program's entry point. The same source builds both editions; TECLORA_TIMED_TEST_EDITION
+// selects the timed-test edition (1) or the course edition (0).
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "core/foundation/version.h"
+
+#ifndef TECLORA_TIMED_TEST_EDITION
+#define TECLORA_TIMED_TEST_EDITION 1
+#endif
+
+namespace {
+
+constexpr bool kTimedTestEdition = TECLORA_TIMED_TEST_EDITION != 0;
+
+void printHelp(const char* program) {
+    std::printf(
+        "Teclora %s - %s\n"
+        "Typing tutor (%s edition).\n\n"
+        "Usage: %s [option | document]\n\n"
+        "  --help                 show this text and exit\n"
+        "  --version              show the version and exit\n"
+        "  --data-dir DIR         keep the program's data (users, settings) in DIR\n"
+        "  /rutacarpetaleccionesexternas:DIR   take external lessons from DIR\n"
+        "  /Classic /Basic /Lite /Basic_FS /Turbo /SubZero /Core /PersonalTrainer\n"
+        "  /Teclado /Infantil /Crono /Lluvia /Navegante /Escurridiza /Generador\n"
+        "                         start that part of the program directly\n",
+        teclora::kVersionText, teclora::kBuildText, kTimedTestEdition ? "timed-test" : "course", program);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            printHelp(argv[0]);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Teclora %s %s\n", teclora::kVersionText, teclora::kBuildText);
+            return 0;
+        }
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Teclora"));
+    QApplication::setApplicationVersion(QString::fromLatin1(teclora::kVersionText));
+    // The windows arrive with their own modules; until then the application starts and ends cleanly.
+    QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}
