@@ -1,0 +1,406 @@
+#include "core/foundation/ini_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+namespace teclora {
+namespace {
+
+constexpr char kSeparator = '\x81';
+constexpr size_t kMaxLine = 255;
+constexpr size_t kMaxValue = 131072;
+
+// The compiled phrase; a setting (TECLORA_STORE_KEY) may replace it.
+constexpr std::string_view kDefaultKeyPhrase = "Mecanografia;Teclora&Curso#2024!";
+static_assert(kDefaultKeyPhrase.size() == 32);
+
+// Fixed byte steps of the cipher (after the phrase has been added).
+constexpr unsigned char kXor = 0x5A;
+constexpr int kSwapBitA = 1;
+constexpr int kSwapBitB = 6;
+constexpr int kRotate = 3;
+
+constexpr unsigned char swapBits(unsigned char b) {
+    const int a = (b >> kSwapBitA) & 1;
+    const int c = (b >> kSwapBitB) & 1;
+    if (a != c) b ^= static_cast<unsigned char>((1 << kSwapBitA) | (1 << kSwapBitB));
+    return b;
+}
+constexpr unsigned char rotr(unsigned char b) {
+    return static_cast<unsigned char>((b >> kRotate) | (b << (8 - kRotate)));
+}
+constexpr unsigned char rotl(unsigned char b) {
+    return static_cast<unsigned char>((b << kRotate) | (b >> (8 - kRotate)));
+}
+
+constexpr std::array<unsigned char, 256> makeTable(bool forward) {
+    std::array<unsigned char, 256> t{};
+    for (int i = 0; i < 256; ++i) {
+        auto b = static_cast<unsigned char>(i);
+        if (forward) {
+            b = rotr(swapBits(static_cast<unsigned char>(~(b ^ kXor))));
+        } else {
+            b = static_cast<unsigned char>(~swapBits(rotl(b)) ^ kXor);
+        }
+        t[i] = b;
+    }
+    return t;
+}
+constexpr auto kForward = makeTable(true);
+constexpr auto kBackward = makeTable(false);
+
+std::string_view effectivePhrase(std::string_view phrase) {
+    return phrase.size() >= 2 ? phrase : kDefaultKeyPhrase;
+}
+
+std::string cut(std::string line) {
+    if (line.size() > kMaxLine) line.resize(kMaxLine);
+    return line;
+}
+std::string headerLine(const std::string& section) {
+    return cut("~" + section + "|");
+}
+std::string_view keyPart(const std::string& entry) {
+    const size_t p = entry.find(kSeparator);
+    return p == std::string::npos ? std::string_view(entry) : std::string_view(entry).substr(0, p);
+}
+
+bool readWholeFile(int fd, std::string& out) {
+    out.clear();
+    if (lseek(fd, 0, SEEK_SET) < 0) return false;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        out.append(buf, static_cast<size_t>(n));
+    }
+}
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string storeKeyPhrase() {
+    const char* env = std::getenv("TECLORA_STORE_KEY");
+    if (env && std::strlen(env) >= 2) return env;
+    return std::string(kDefaultKeyPhrase);
+}
+
+std::string encipherStore(std::string_view plain, std::string_view keyPhrase) {
+    const std::string_view phrase = effectivePhrase(keyPhrase);
+    std::string out(plain);
+    size_t k =
+        1;  // 1-based; restarts when it reaches the phrase length, so the last character never takes part
+    for (char& c : out) {
+        c = static_cast<char>(static_cast<unsigned char>(c) + static_cast<unsigned char>(phrase[k - 1]));
+        if (++k == phrase.size()) k = 1;
+        c = static_cast<char>(kForward[static_cast<unsigned char>(c)]);
+    }
+    return out;
+}
+
+std::string decipherStore(std::string_view enciphered, std::string_view keyPhrase) {
+    const std::string_view phrase = effectivePhrase(keyPhrase);
+    std::string out(enciphered);
+    size_t k = 1;
+    for (char& c : out) {
+        const unsigned char b = kBackward[static_cast<unsigned char>(c)];
+        c = static_cast<char>(b - static_cast<unsigned char>(phrase[k - 1]));
+        if (++k == phrase.size()) k = 1;
+    }
+    return out;
+}
+
+std::string storeFullPath(const std::string& fileName, const std::string& dataFolder) {
+    if (fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos) return fileName;
+    if (dataFolder.empty()) return fileName;
+    if (dataFolder.back() == '/') return dataFolder + fileName;
+    return dataFolder + "/" + fileName;
+}
+
+IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
+    : fileName_(std::move(fileName)), holdOpen_(holdOpen), config_(std::move(config)) {
+    if (config_.keyPhrase.empty()) config_.keyPhrase = storeKeyPhrase();
+    if (config_.openAttempts < 1) config_.openAttempts = 1;
+    fullPath_ = storeFullPath(fileName_, config_.dataFolder);
+
+    std::string content;
+    bool done = false;
+    std::string lastError;
+    for (int attempt = 0; attempt < config_.openAttempts && !done; ++attempt) {
+        if (attempt > 0) {
+            if (config_.processEvents) config_.processEvents();
+            std::this_thread::sleep_for(config_.retryDelay);
+        }
+        if (holdOpen_ && lockFd_ < 0) {
+            // The lock lives on a companion file: the store itself is replaced by a rename on close.
+            const int fd = ::open((fullPath_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0) {
+                lastError = std::strerror(errno);
+                continue;
+            }
+            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                lastError = "the file is in use by another program";
+                ::close(fd);
+                continue;
+            }
+            lockFd_ = fd;
+        }
+        const int fd = ::open(fullPath_.c_str(), (holdOpen_ ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            lastError = std::strerror(errno);
+            continue;
+        }
+        const bool ok = readWholeFile(fd, content);
+        if (!ok) lastError = std::strerror(errno);
+        ::close(fd);
+        done = ok;
+    }
+    if (!done) {
+        if (lockFd_ >= 0) {
+            ::close(lockFd_);
+            lockFd_ = -1;
+        }
+        throw IniStoreError("Unable to open " + fullPath_ + (lastError.empty() ? "" : ": " + lastError));
+    }
+    load(decipherStore(content, config_.keyPhrase));
+}
+
+IniStore::~IniStore() {
+    try {
+        close();
+    } catch (const IniStoreError&) {
+        // Callers that must report a failed write call close() themselves.
+    }
+}
+
+void IniStore::close() {
+    if (closed_) return;
+    closed_ = true;
+    if (!holdOpen_) return;
+
+    struct LockRelease {
+        int& fd;
+        ~LockRelease() {
+            if (fd >= 0) ::close(fd);
+            fd = -1;
+        }
+    } release{lockFd_};
+
+    const std::string data = encipherStore(joinedText(), config_.keyPhrase);
+    const std::string tmpl = fullPath_ + ".XXXXXX";
+    std::vector<char> tmpName(tmpl.begin(), tmpl.end());
+    tmpName.push_back('\0');
+    const int fd = ::mkstemp(tmpName.data());
+    if (fd < 0) throw IniStoreError("Unable to write to " + fileName_);
+    struct stat st {};
+    if (::stat(fullPath_.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
+    const bool closedOk = ::close(fd) == 0;
+    if (!written || !closedOk || std::rename(tmpName.data(), fullPath_.c_str()) != 0) {
+        ::unlink(tmpName.data());
+        throw IniStoreError("Unable to write to " + fileName_);
+    }
+}
+
+void IniStore::load(const std::string& text) {
+    blocks_.clear();
+    lastHeader_.clear();
+    blocks_.push_back(Block{});  // lines before the first header
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        pos = end;
+        if (pos < text.size()) {
+            if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+            ++pos;
+        }
+        if (!line.empty() && line[0] == '~') {
+            lastHeader_[line] = blocks_.size();
+            blocks_.push_back(Block{std::move(line), {}, false});
+        } else {
+            blocks_.back().entries.push_back(std::move(line));
+        }
+    }
+}
+
+const IniStore::Block* IniStore::findSection(const std::string& header) const {
+    const auto it = lastHeader_.find(header);
+    return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
+}
+
+IniStore::Block* IniStore::findSection(const std::string& header) {
+    const auto it = lastHeader_.find(header);
+    return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
+}
+
+IniStore::Block& IniStore::findOrAppendSection(const std::string& header) {
+    if (Block* b = findSection(header)) return *b;
+    lastHeader_[header] = blocks_.size();
+    blocks_.push_back(Block{header, {}, false});
+    return blocks_.back();
+}
+
+void IniStore::forgetHeader(size_t blockIndex) {
+    const std::string& header = blocks_[blockIndex].header;
+    // An earlier section with the same header (a file with duplicates) becomes the last one.
+    for (size_t i = blockIndex; i-- > 1;) {
+        if (!blocks_[i].erased && blocks_[i].header == header) {
+            lastHeader_[header] = i;
+            return;
+        }
+    }
+    lastHeader_.erase(header);
+}
+
+std::string IniStore::readString(const std::string& section, const std::string& key,
+                                 const std::string& def) const {
+    const Block* b = findSection(headerLine(section));
+    if (!b) return def;
+    for (const auto& entry : b->entries) {
+        if (keyPart(entry) == key) {
+            const size_t p = entry.find(kSeparator);
+            if (p == std::string::npos) return {};
+            return entry.substr(p + 1, kMaxValue);
+        }
+    }
+    return def;
+}
+
+int IniStore::readInteger(const std::string& section, const std::string& key, int def) const {
+    const std::string text = readString(section, key, "");
+    if (text.empty()) return def;
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        unsigned int u = 0;
+        const auto r = std::from_chars(first + 2, last, u, 16);
+        if (r.ec != std::errc() || r.ptr != last) return def;
+        return static_cast<int>(u);
+    }
+    if (*first == '+') ++first;
+    const auto r = std::from_chars(first, last, value, 10);
+    if (r.ec != std::errc() || r.ptr != last || first == last) return def;
+    return value;
+}
+
+bool IniStore::readBool(const std::string& section, const std::string& key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void IniStore::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    try {
+        const std::string header = headerLine(section);
+        Block& block = findOrAppendSection(header);
+        if (key.empty()) {
+            const auto index = static_cast<size_t>(&block - blocks_.data());
+            block.erased = true;
+            block.entries.clear();
+            forgetHeader(index);
+            return;
+        }
+        auto& entries = block.entries;
+        auto it = entries.begin();
+        for (; it != entries.end(); ++it) {
+            if (keyPart(*it) == key) break;
+        }
+        if (it == entries.end()) it = entries.insert(entries.begin(), std::string());
+        if (value.empty()) {
+            entries.erase(it);
+        } else {
+            std::string line = key;
+            line.push_back(kSeparator);
+            line += value;
+            *it = cut(std::move(line));
+        }
+    } catch (const std::exception&) {
+        throw IniStoreError("Unable to write to " + fileName_);
+    }
+}
+
+void IniStore::writeInteger(const std::string& section, const std::string& key, int value) {
+    writeString(section, key, std::to_string(value));
+}
+
+void IniStore::writeBool(const std::string& section, const std::string& key, bool value) {
+    writeString(section, key, value ? "1" : "0");
+}
+
+void IniStore::readSections(std::vector<std::string>& out) const {
+    out.clear();
+    for (size_t i = 1; i < blocks_.size(); ++i) {
+        const Block& b = blocks_[i];
+        if (b.erased) continue;
+        // The header less its first and last character.
+        out.push_back(b.header.size() >= 2 ? b.header.substr(1, b.header.size() - 2) : std::string());
+    }
+}
+
+void IniStore::readSection(const std::string& section, std::vector<std::string>& out) const {
+    out.clear();
+    const Block* b = findSection(headerLine(section));
+    if (!b) return;
+    for (const auto& entry : b->entries) out.emplace_back(keyPart(entry));
+}
+
+void IniStore::eraseSection(const std::string& section) {
+    writeString(section, "", "");
+}
+
+std::vector<std::string> IniStore::lines() const {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const Block& b = blocks_[i];
+        if (b.erased) continue;
+        if (i > 0) out.push_back(b.header);
+        out.insert(out.end(), b.entries.begin(), b.entries.end());
+    }
+    return out;
+}
+
+std::string IniStore::joinedText() const {
+    size_t size = 0;
+    for (const auto& b : blocks_) {
+        if (b.erased) continue;
+        size += b.header.size() + 2;
+        for (const auto& e : b.entries) size += e.size() + 2;
+    }
+    std::string text;
+    text.reserve(size);
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const Block& b = blocks_[i];
+        if (b.erased) continue;
+        if (i > 0) text.append(b.header).append("\r\n");
+        for (const auto& e : b.entries) text.append(e).append("\r\n");
+    }
+    return text;
+}
+
+}  // namespace teclora

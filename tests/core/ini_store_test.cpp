@@ -1,0 +1,288 @@
+#include "core/foundation/ini_store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace teclora {
+namespace {
+
+const std::string kSep = "\x81";
+
+class IniStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("teclora_store_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        config_.dataFolder = dir_.string();
+        config_.keyPhrase = "0123456789abcdefghijklmnopqrstuv";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path() const { return (dir_ / "CursoTeclora.dat").string(); }
+    std::string rawFile() const {
+        std::ifstream in(path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string plainFile() const { return decipherStore(rawFile(), config_.keyPhrase); }
+
+    fs::path dir_;
+    IniStoreConfig config_;
+};
+
+TEST(IniStoreCipher, RoundTripsEveryByteValueAtEveryKeyPosition) {
+    std::string all;
+    for (int rep = 0; rep < 40; ++rep)
+        for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    for (const std::string phrase : {"0123456789abcdefghijklmnopqrstuv", "ab", storeKeyPhrase().c_str()}) {
+        const std::string enc = encipherStore(all, phrase);
+        EXPECT_EQ(enc.size(), all.size());
+        EXPECT_NE(enc, all);
+        EXPECT_EQ(decipherStore(enc, phrase), all);
+    }
+}
+
+TEST(IniStoreCipher, TheLastPhraseCharacterNeverTakesPart) {
+    // Phrases that differ only in their last character encipher alike; any other difference shows.
+    const std::string text(200, 'x');
+    EXPECT_EQ(encipherStore(text, "abcdefghijklmnopqrstuvwxyz012345"),
+              encipherStore(text, "abcdefghijklmnopqrstuvwxyz01234Z"));
+    EXPECT_NE(encipherStore(text, "abcdefghijklmnopqrstuvwxyz012345"),
+              encipherStore(text, "Zbcdefghijklmnopqrstuvwxyz012345"));
+}
+
+TEST(IniStoreCipher, FullPathRule) {
+    EXPECT_EQ(storeFullPath("CursoTeclora.dat", "/data"), "/data/CursoTeclora.dat");
+    EXPECT_EQ(storeFullPath("CursoTeclora.dat", "/data/"), "/data/CursoTeclora.dat");
+    EXPECT_EQ(storeFullPath("/tmp/x.dat", "/data"), "/tmp/x.dat");
+    EXPECT_EQ(storeFullPath("sub\\x.dat", "/data"), "sub\\x.dat");
+}
+
+TEST_F(IniStoreTest, MissingFileIsCreatedEmptyAndEmptyContentGivesEmptyFile) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        EXPECT_TRUE(fs::exists(path()));
+        EXPECT_TRUE(store.lines().empty());
+        store.close();
+    }
+    EXPECT_EQ(fs::file_size(path()), 0u);
+    IniStore again("CursoTeclora.dat", false, config_);
+    EXPECT_TRUE(again.lines().empty());
+}
+
+TEST_F(IniStoreTest, WritesReadBackAndTheFileHasExactlyTheJoinedLength) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.writeString("Ana", "pwd", "secreto");
+        store.writeInteger("Ana", "NLeccion", 7);
+        store.writeBool("Ana", "VerResultados", true);
+        store.writeString("Luis", "NCurso", "2");
+        store.close();
+    }
+    const std::string expected = "~Ana|\r\nVerResultados" + kSep + "1\r\nNLeccion" + kSep + "7\r\npwd" +
+                                 kSep + "secreto\r\n~Luis|\r\nNCurso" + kSep + "2\r\n";
+    EXPECT_EQ(fs::file_size(path()), expected.size());
+    EXPECT_EQ(plainFile(), expected);
+
+    IniStore store("CursoTeclora.dat", false, config_);
+    EXPECT_EQ(store.readString("Ana", "pwd", "x"), "secreto");
+    EXPECT_EQ(store.readInteger("Ana", "NLeccion", 0), 7);
+    EXPECT_TRUE(store.readBool("Ana", "VerResultados", false));
+    EXPECT_EQ(store.readString("ana", "pwd", "missing"), "missing");  // case-sensitive
+    EXPECT_EQ(store.readString("Ana", "nope", "dflt"), "dflt");
+    std::vector<std::string> names;
+    store.readSections(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ana", "Luis"}));
+    store.readSection("Ana", names);
+    EXPECT_EQ(names, (std::vector<std::string>{"VerResultados", "NLeccion", "pwd"}));
+}
+
+TEST_F(IniStoreTest, NewKeyGoesDirectlyUnderTheHeaderAndExistingKeysStayInPlace) {
+    IniStore store("CursoTeclora.dat", true, config_);
+    store.writeString("S", "a", "1");
+    store.writeString("S", "b", "2");
+    store.writeString("T", "z", "9");
+    store.writeString("S", "a", "10");  // replaced where it is
+    store.writeString("S", "c", "3");   // new: right under ~S|
+    EXPECT_EQ(store.lines(), (std::vector<std::string>{"~S|", "c" + kSep + "3", "b" + kSep + "2",
+                                                       "a" + kSep + "10", "~T|", "z" + kSep + "9"}));
+}
+
+TEST_F(IniStoreTest, EmptyValueRemovesTheEntryButKeepsTheHeader) {
+    IniStore store("CursoTeclora.dat", true, config_);
+    store.writeString("S", "a", "1");
+    store.writeString("S", "a", "");
+    store.writeString("N", "k", "");
+    EXPECT_EQ(store.lines(), (std::vector<std::string>{"~S|", "~N|"}));
+    EXPECT_EQ(store.readString("S", "a", "dflt"), "dflt");
+}
+
+TEST_F(IniStoreTest, LinesAreCutAt255Characters) {
+    IniStore store("CursoTeclora.dat", true, config_);
+    const std::string value(300, 'v');
+    store.writeString("S", "key", value);
+    EXPECT_EQ(store.readString("S", "key", ""), std::string(255 - 4, 'v'));  // "key" + separator + 251
+
+    const std::string longName(254, 'n');  // "~" + 254 = 255: the closing "|" is cut off
+    store.writeString(longName, "k", "1");
+    EXPECT_EQ(store.readString(longName, "k", ""), "1");
+    std::vector<std::string> names;
+    store.readSections(names);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[1], std::string(253, 'n'));
+    const std::string okName(253, 'o');  // exactly fits with its "|"
+    store.writeString(okName, "k", "2");
+    store.readSections(names);
+    EXPECT_EQ(names.back(), okName);
+}
+
+TEST_F(IniStoreTest, EraseSectionRemovesHeaderAndEntriesAndAMissingOneChangesNothing) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.writeString("A", "x", "1");
+        store.writeString("B", "y", "2");
+        store.writeString("C", "z", "3");
+        store.close();
+    }
+    const std::string before = rawFile();
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.eraseSection("Nobody");
+        store.close();
+    }
+    EXPECT_EQ(rawFile(), before);
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.eraseSection("B");
+        EXPECT_EQ(store.readString("B", "y", "gone"), "gone");
+        store.writeString("B", "y", "back");  // a new section at the end
+        store.close();
+    }
+    EXPECT_EQ(plainFile(), "~A|\r\nx" + kSep + "1\r\n~C|\r\nz" + kSep + "3\r\n~B|\r\ny" + kSep + "back\r\n");
+}
+
+TEST_F(IniStoreTest, DuplicateHeadersUseTheLastOne) {
+    {
+        std::ofstream out(path(), std::ios::binary);
+        out << encipherStore("~S|\r\nk" + kSep + "first\r\n~S|\r\nk" + kSep + "second\r\n",
+                             config_.keyPhrase);
+    }
+    IniStore store("CursoTeclora.dat", true, config_);
+    EXPECT_EQ(store.readString("S", "k", ""), "second");
+    store.eraseSection("S");
+    EXPECT_EQ(store.readString("S", "k", ""), "first");
+}
+
+TEST_F(IniStoreTest, IntegersDecimalHexAndNonNumbers) {
+    IniStore store("CursoTeclora.dat", true, config_);
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {{"42", 42},  {"-7", -7},  {"0x1F", 31},        {"0XfF", 255}, {"0x", -1},
+                          {"abc", -1}, {"12a", -1}, {"99999999999", -1}, {"+5", 5}};
+    for (const auto& c : cases) {
+        store.writeString("N", "v", c.text);
+        EXPECT_EQ(store.readInteger("N", "v", -1), c.expected) << c.text;
+    }
+    store.writeString("N", "b", "0");
+    EXPECT_FALSE(store.readBool("N", "b", true));
+    store.writeString("N", "b", "junk");
+    EXPECT_TRUE(store.readBool("N", "b", true));
+}
+
+TEST_F(IniStoreTest, ReadOnlyStoreNeverWrites) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.writeString("A", "x", "1");
+    }
+    const std::string before = rawFile();
+    {
+        IniStore store("CursoTeclora.dat", false, config_);
+        store.writeString("A", "x", "changed");
+        store.close();
+    }
+    EXPECT_EQ(rawFile(), before);
+}
+
+TEST_F(IniStoreTest, AFailedRewriteLeavesTheOldFileAndReportsTheError) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.writeString("Ana", "pwd", "secreto");
+    }
+    const std::string before = rawFile();
+
+    IniStore store("CursoTeclora.dat", true, config_);
+    for (int i = 0; i < 200; ++i) store.writeString("User" + std::to_string(i), "Idioma", "0");
+    // Make every write beyond 64 bytes fail, as a full disk would.
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    bool threw = false;
+    try {
+        store.close();
+    } catch (const IniStoreError& e) {
+        threw = true;
+        EXPECT_EQ(std::string(e.what()), "Unable to write to CursoTeclora.dat");
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(rawFile(), before);
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir_)) files += e.path().extension() == ".lock" ? 0 : 1;
+    EXPECT_EQ(files, 1) << "no temporary file may be left behind";
+}
+
+TEST_F(IniStoreTest, ASecondWriterWaitsBoundedThenReports) {
+    IniStore first("CursoTeclora.dat", true, config_);
+    IniStoreConfig impatient = config_;
+    impatient.openAttempts = 3;
+    impatient.retryDelay = std::chrono::milliseconds(1);
+    int pumps = 0;
+    impatient.processEvents = [&] { ++pumps; };
+    EXPECT_THROW(IniStore("CursoTeclora.dat", true, impatient), IniStoreError);
+    EXPECT_EQ(pumps, 2);
+    // Readers are not blocked, and once the first store is closed a writer gets in.
+    EXPECT_NO_THROW(IniStore("CursoTeclora.dat", false, impatient));
+    first.close();
+    EXPECT_NO_THROW(IniStore("CursoTeclora.dat", true, impatient));
+}
+
+TEST_F(IniStoreTest, UnopenableFileNamesTheFile) {
+    IniStoreConfig cfg = config_;
+    cfg.openAttempts = 2;
+    cfg.retryDelay = std::chrono::milliseconds(1);
+    try {
+        IniStore store((dir_ / "no/such/folder/x.dat").string(), false, cfg);
+        FAIL() << "expected an error";
+    } catch (const IniStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("no/such/folder/x.dat"), std::string::npos);
+    }
+}
+
+TEST_F(IniStoreTest, LineBreaksOfAnyKindSplitTheContent) {
+    {
+        std::ofstream out(path(), std::ios::binary);
+        out << encipherStore("~A|\nx" + kSep + "1\r~B|\r\ny" + kSep + "2", config_.keyPhrase);
+    }
+    IniStore store("CursoTeclora.dat", false, config_);
+    EXPECT_EQ(store.lines(), (std::vector<std::string>{"~A|", "x" + kSep + "1", "~B|", "y" + kSep + "2"}));
+    EXPECT_EQ(store.readString("B", "y", ""), "2");
+}
+
+}  // namespace
+}  // namespace teclora
