@@ -80,8 +80,8 @@ enum class Txt : int {
     MenuDownloadExtraLessons,
     MenuSpecialSymbols,
     LessonNumberPrefix,  // lesson items and the lesson label
-    // Main window: lessons menu header of each lesson set (the Spanish method 2 and 3 headers lack the
-    // closing bracket)
+    // Main window: header of each lesson set in the lessons menu (Spanish methods 2 and 3: no closing
+    // bracket)
     LessonHeaderMethod1,
     LessonHeaderMethod2,
     LessonHeaderMethod3,
