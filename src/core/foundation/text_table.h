@@ -80,8 +80,7 @@ enum class Txt : int {
     MenuDownloadExtraLessons,
     MenuSpecialSymbols,
     LessonNumberPrefix,  // lesson items and the lesson label
-    // Main window: header of each lesson set in the lessons menu (Spanish methods 2 and 3: no closing
-    // bracket)
+    // Main window: lessons menu header of each set (Spanish methods 2 and 3 lack the "]")
     LessonHeaderMethod1,
     LessonHeaderMethod2,
     LessonHeaderMethod3,
