@@ -129,7 +129,7 @@ bool isValidUtf8(std::string_view text) {
 unsigned char cp1252Upper(unsigned char c) {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 16);  // š œ ž
-    if (c == 0xFF) return 0x9F;                                                         // ÿ
+    if (c == 0xFF) return 0x9F;                                                          // ÿ
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 32);
     return c;
 }

@@ -29,7 +29,9 @@ std::string utf8ToCp1252(std::string_view utf8, bool* lossy = nullptr);
 bool isValidUtf8(std::string_view text);
 
 // Literal helper for tables written as UTF-8 in the source: converted once, at table build time.
-inline std::string cp(std::string_view utf8) { return utf8ToCp1252(utf8); }
+inline std::string cp(std::string_view utf8) {
+    return utf8ToCp1252(utf8);
+}
 
 // Upper and lower case of a CP1252 byte (Western European letters, as the ANSI code page folds them).
 unsigned char cp1252Upper(unsigned char c);

@@ -6,7 +6,9 @@
 
 namespace teclora {
 
-std::string Language::textUtf8(Txt id) const { return cp1252ToUtf8(text(id)); }
+std::string Language::textUtf8(Txt id) const {
+    return cp1252ToUtf8(text(id));
+}
 
 bool Language::setLanguage(int n) {
     const bool valid = n == kSpanish || n == kEnglish;
@@ -30,7 +32,9 @@ void Language::registerWindow(LanguageWindow window, std::function<void()> apply
     windows_.at(static_cast<size_t>(window)) = std::move(applyLanguage);
 }
 
-void Language::unregisterWindow(LanguageWindow window) { windows_.at(static_cast<size_t>(window)) = nullptr; }
+void Language::unregisterWindow(LanguageWindow window) {
+    windows_.at(static_cast<size_t>(window)) = nullptr;
+}
 
 namespace {
 
@@ -51,8 +55,12 @@ bool localeIs(const LocaleEnvironment& env, char a, char b) {
 
 }  // namespace
 
-bool systemLanguageIsEnglish(const LocaleEnvironment& env) { return localeIs(env, 'e', 'n'); }
-bool systemLanguageIsSpanish(const LocaleEnvironment& env) { return localeIs(env, 'e', 's'); }
+bool systemLanguageIsEnglish(const LocaleEnvironment& env) {
+    return localeIs(env, 'e', 'n');
+}
+bool systemLanguageIsSpanish(const LocaleEnvironment& env) {
+    return localeIs(env, 'e', 's');
+}
 
 void chooseLanguageFromSystem(Language& language, const LocaleEnvironment& env) {
     if (systemLanguageIsEnglish(env)) language.setLanguage(kEnglish);

@@ -33,7 +33,7 @@ enum class LanguageWindow : int {
 inline constexpr int kLanguageWindowCount = static_cast<int>(LanguageWindow::Count_);
 
 class Language {
-public:
+  public:
     int value() const { return language_; }
     bool isEnglish() const { return language_ == kEnglish; }
 
@@ -60,7 +60,7 @@ public:
     // The seam through which the lesson tables are reloaded (argument: the lesson language).
     void setLessonTablesReloader(std::function<void(int)> reload) { reloadLessons_ = std::move(reload); }
 
-private:
+  private:
     int language_ = kSpanish;
     std::array<std::function<void()>, kLanguageWindowCount> windows_{};
     std::function<void(int)> reloadLessons_;

@@ -4,11 +4,16 @@ namespace teclora {
 
 const char* languageItemName(LanguageItem item) {
     switch (item) {
-        case LanguageItem::Espanol: return "mnuIdiomaEspanol";
-        case LanguageItem::Ingles: return "mnuIdiomaIngles";
-        case LanguageItem::EspanolConLeccionesIngles: return "mnuIdiomaXEspanolConLeccionesIngles";
-        case LanguageItem::InglesConLeccionesEspanol: return "mnuIdiomaXInglesConLeccionesEspanol";
-        case LanguageItem::Window: return "Form1";
+        case LanguageItem::Espanol:
+            return "mnuIdiomaEspanol";
+        case LanguageItem::Ingles:
+            return "mnuIdiomaIngles";
+        case LanguageItem::EspanolConLeccionesIngles:
+            return "mnuIdiomaXEspanolConLeccionesIngles";
+        case LanguageItem::InglesConLeccionesEspanol:
+            return "mnuIdiomaXInglesConLeccionesEspanol";
+        case LanguageItem::Window:
+            return "Form1";
     }
     return "";
 }

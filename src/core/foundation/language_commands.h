@@ -40,17 +40,17 @@ struct LanguageModes {
 };
 
 class LanguageCommandHost {
-public:
+  public:
     virtual ~LanguageCommandHost() = default;
     virtual std::string currentUserName() const = 0;
     virtual LanguageModes modes() const = 0;
     virtual void showWarning(const std::string& text) = 0;  // message box kind 0
-    virtual void layoutTitleLabels() = 0;                    // sign-up / log-in labels, 5 px apart
-    virtual void rebuildMenusAndSelectFirstLesson() = 0;     // lessons menu, exams menu, lesson 1
+    virtual void layoutTitleLabels() = 0;                   // sign-up / log-in labels, 5 px apart
+    virtual void rebuildMenusAndSelectFirstLesson() = 0;    // lessons menu, exams menu, lesson 1
 };
 
 class LanguageCommands {
-public:
+  public:
     LanguageCommands(Language& language, LanguageCommandHost& host) : language_(language), host_(host) {}
 
     void spanish(LanguageItem source);
@@ -64,7 +64,7 @@ public:
 
     const LanguageMenuState& menu() const { return menu_; }
 
-private:
+  private:
     bool refused();
     void finish();
 

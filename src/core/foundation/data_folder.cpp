@@ -1,0 +1,51 @@
+#include "core/foundation/data_folder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace teclora {
+
+namespace fs = std::filesystem;
+
+std::string resolveDataFolder(const DataFolderInputs& in) {
+    if (!in.commandLine.empty()) return in.commandLine;
+    if (!in.environment.empty()) return in.environment;
+    if (!in.programFolder.empty() && ::access(in.programFolder.c_str(), W_OK) == 0) return in.programFolder;
+    if (!in.xdgDataHome.empty() && in.xdgDataHome.front() == '/')
+        return (fs::path(in.xdgDataHome) / "teclora").string();
+    const std::string home = in.home.empty() ? std::string("/tmp") : in.home;
+    return (fs::path(home) / ".local" / "share" / "teclora").string();
+}
+
+bool prepareDataFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec)) {
+        error = "No se puede crear la carpeta de datos / Cannot create the data folder:\n" + folder +
+                (ec ? "\n(" + ec.message() + ")" : "");
+        return false;
+    }
+    std::string probe = (fs::path(folder) / ".teclora-write-test-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        error = "No se puede escribir en la carpeta de datos / Cannot write to the data folder:\n" + folder;
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+std::optional<std::string> dataDirArgument(const std::vector<std::string>& args) {
+    const std::string flag = "--data-dir";
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == flag && i + 1 < args.size()) return args[i + 1];
+        if (args[i].rfind(flag + "=", 0) == 0) return args[i].substr(flag.size() + 1);
+    }
+    return std::nullopt;
+}
+
+}  // namespace teclora

@@ -1,0 +1,213 @@
+#include "core/foundation/ini_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+namespace {
+
+std::string trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (cp1252Lower(static_cast<unsigned char>(a[i])) != cp1252Lower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// The section name of a "[name]" line, or false.
+bool sectionOf(const std::string& line, std::string& name) {
+    const std::string t = trim(line);
+    if (t.size() < 2 || t.front() != '[') return false;
+    const size_t close = t.find(']');
+    if (close == std::string::npos) return false;
+    name = trim(std::string_view(t).substr(1, close - 1));
+    return true;
+}
+
+// The key of a "key=value" line, or false (comments and unknown lines).
+bool keyOf(const std::string& line, std::string& key, std::string* value = nullptr) {
+    const std::string t = trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '[') return false;
+    const size_t eq = t.find('=');
+    if (eq == std::string::npos) return false;
+    key = trim(std::string_view(t).substr(0, eq));
+    if (value) *value = trim(std::string_view(t).substr(eq + 1));
+    return true;
+}
+
+struct Span {
+    long header = -1;  // index of the "[section]" line
+    long end = -1;     // one past its last line
+};
+
+Span findSection(const std::vector<std::string>& lines, const std::string& section) {
+    Span span;
+    std::string name;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!sectionOf(lines[i], name)) continue;
+        if (span.header >= 0) {
+            span.end = static_cast<long>(i);
+            return span;
+        }
+        if (sameText(name, section)) span.header = static_cast<long>(i);
+    }
+    if (span.header >= 0) span.end = static_cast<long>(lines.size());
+    return span;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const std::string& data) {
+    std::string tmpl = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    struct stat st {};
+    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok || std::rename(tmpl.c_str(), path.c_str()) != 0) {
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> IniFile::readLines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in) return lines;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end;
+        if (pos < text.size()) {
+            if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
+            ++pos;
+        }
+    }
+    return lines;
+}
+
+bool IniFile::writeLines(const std::vector<std::string>& lines) const {
+    std::string text;
+    for (const auto& l : lines) text.append(l).append("\r\n");
+    return writeFileAtomically(path_, text);
+}
+
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& def) const {
+    const auto lines = readLines();
+    const Span span = findSection(lines, section);
+    std::string k, v;
+    for (long i = span.header + 1; span.header >= 0 && i < span.end; ++i) {
+        if (keyOf(lines[static_cast<size_t>(i)], k, &v) && sameText(k, key)) return v;
+    }
+    return def;
+}
+
+int IniFile::readInteger(const std::string& section, const std::string& key, int def) const {
+    const std::string text = readString(section, key, "");
+    if (text.empty()) return def;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    int value = 0;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        unsigned int u = 0;
+        const auto r = std::from_chars(first + 2, last, u, 16);
+        return (r.ec == std::errc() && r.ptr == last) ? static_cast<int>(u) : def;
+    }
+    if (*first == '+') ++first;
+    const auto r = std::from_chars(first, last, value);
+    return (first != last && r.ec == std::errc() && r.ptr == last) ? value : def;
+}
+
+bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+std::vector<std::string> IniFile::readSections() const {
+    std::vector<std::string> out;
+    std::string name;
+    for (const auto& l : readLines()) {
+        if (sectionOf(l, name)) out.push_back(name);
+    }
+    return out;
+}
+
+bool IniFile::sectionExists(const std::string& section) const {
+    return findSection(readLines(), section).header >= 0;
+}
+
+bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    auto lines = readLines();
+    const std::string entry = key + "=" + value;
+    Span span = findSection(lines, section);
+    if (span.header < 0) {
+        if (!lines.empty() && !trim(lines.back()).empty()) lines.emplace_back();
+        lines.push_back("[" + section + "]");
+        lines.push_back(entry);
+        return writeLines(lines);
+    }
+    std::string k;
+    for (long i = span.header + 1; i < span.end; ++i) {
+        if (keyOf(lines[static_cast<size_t>(i)], k) && sameText(k, key)) {
+            lines[static_cast<size_t>(i)] = entry;
+            return writeLines(lines);
+        }
+    }
+    // After the section's last non-blank line.
+    long at = span.end;
+    while (at > span.header + 1 && trim(lines[static_cast<size_t>(at - 1)]).empty()) --at;
+    lines.insert(lines.begin() + at, entry);
+    return writeLines(lines);
+}
+
+bool IniFile::writeInteger(const std::string& section, const std::string& key, int value) {
+    return writeString(section, key, std::to_string(value));
+}
+
+bool IniFile::writeBool(const std::string& section, const std::string& key, bool value) {
+    return writeString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::eraseSection(const std::string& section) {
+    auto lines = readLines();
+    const Span span = findSection(lines, section);
+    if (span.header < 0) return true;
+    lines.erase(lines.begin() + span.header, lines.begin() + span.end);
+    return writeLines(lines);
+}
+
+}  // namespace teclora

@@ -1,0 +1,57 @@
+#include "core/foundation/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace teclora {
+namespace {
+
+TEST(DataFolder, ResolutionOrder) {
+    const std::string writable = fs::temp_directory_path().string();
+    const std::string missing = "/nonexistent/teclora/bin";
+    struct Case {
+        DataFolderInputs in;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{"/cli", "/env", writable, "/xdg", "/home/u"}, "/cli"},
+        {{"", "/env", writable, "/xdg", "/home/u"}, "/env"},
+        {{"", "", writable, "/xdg", "/home/u"}, writable},
+        {{"", "", missing, "/xdg", "/home/u"}, "/xdg/teclora"},
+        {{"", "", missing, "", "/home/u"}, "/home/u/.local/share/teclora"},
+        {{"", "", missing, "relative/xdg", "/home/u"},
+         "/home/u/.local/share/teclora"},  // XDG wants absolute paths
+    };
+    for (const auto& c : cases) EXPECT_EQ(resolveDataFolder(c.in), c.expected);
+}
+
+TEST(DataFolder, CreatedWhenMissingAndReportedWhenImpossible) {
+    const fs::path base = fs::temp_directory_path() / ("teclora_df_" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    std::string error;
+    EXPECT_TRUE(prepareDataFolder((base / "a" / "b").string(), error)) << error;
+    EXPECT_TRUE(fs::is_directory(base / "a" / "b"));
+    EXPECT_TRUE(fs::is_empty(base / "a" / "b")) << "the write probe must not stay behind";
+
+    // A plain file where the folder should be.
+    std::ofstream((base / "file").string()) << "x";
+    EXPECT_FALSE(prepareDataFolder((base / "file" / "sub").string(), error));
+    EXPECT_NE(error.find((base / "file" / "sub").string()), std::string::npos);
+    fs::remove_all(base);
+}
+
+TEST(DataFolder, CommandLineArgument) {
+    EXPECT_EQ(dataDirArgument({"--data-dir", "/x"}), "/x");
+    EXPECT_EQ(dataDirArgument({"/Crono", "--data-dir=/y z"}), "/y z");
+    EXPECT_EQ(dataDirArgument({"--data-dir"}), std::nullopt);
+    EXPECT_EQ(dataDirArgument({"/Core"}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace teclora

@@ -1,0 +1,98 @@
+#include "core/foundation/ini_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/foundation/cp1252.h"
+
+namespace fs = std::filesystem;
+
+namespace teclora {
+namespace {
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("teclora_ini_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string file(const char* name = "CursoTeclora.Core.ini") const { return (dir_ / name).string(); }
+    std::string content(const std::string& path) const {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void put(const std::string& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(IniFileTest, WritesAtOnceAndReadsBackWithCp1252Keys) {
+    IniFile ini(file("CursoTeclora.Teclado.ini"));
+    ASSERT_TRUE(ini.writeInteger("Pepe", "Tema", 3));
+    ASSERT_TRUE(ini.writeInteger("Pepe", cp("Línea"), 12));
+    ASSERT_TRUE(ini.writeString("Pepe", "Escrito", cp("el niño")));
+    ASSERT_TRUE(ini.writeInteger("Pepe", cp("Posición"), 140));
+    ASSERT_TRUE(ini.writeBool("opciones", "VerTeclado", false));
+    EXPECT_EQ(content(ini.path()),
+              "[Pepe]\r\nTema=3\r\nL\xEDnea=12\r\nEscrito=el ni\xF1o\r\nPosici\xF3n=140\r\n\r\n"
+              "[opciones]\r\nVerTeclado=0\r\n");
+    IniFile other(ini.path());                                 // a new object per operation, nothing cached
+    EXPECT_EQ(other.readInteger("pepe", cp("LÍNEA"), 0), 12);  // sections and keys ignore case
+    EXPECT_EQ(other.readString("Pepe", "Escrito", ""), cp("el niño"));
+    EXPECT_FALSE(other.readBool("opciones", "VerTeclado", true));
+    EXPECT_TRUE(other.readBool("opciones", "VerManos", true));
+    EXPECT_EQ(other.readSections(), (std::vector<std::string>{"Pepe", "opciones"}));
+}
+
+TEST_F(IniFileTest, NonNumbersReadAsTheDefault) {
+    put(file(), "[size]\nwidth=abc\nheight= 560 \nleft=0x10\ntop=\n");
+    IniFile ini(file());
+    EXPECT_EQ(ini.readInteger("size", "width", 1004), 1004);
+    EXPECT_EQ(ini.readInteger("size", "height", 0), 560);
+    EXPECT_EQ(ini.readInteger("size", "left", 0), 16);
+    EXPECT_EQ(ini.readInteger("size", "top", 10), 10);
+    EXPECT_EQ(ini.readInteger("missing", "top", 10), 10);
+}
+
+TEST_F(IniFileTest, HandEditedLinesAreKeptWhenAValueChanges) {
+    put(file(),
+        "; my notes\n[opciones]\n# odd line\nVerManos=1\ngarbage without equals\n\n[colores]\nfondo=5\n");
+    IniFile ini(file());
+    ASSERT_TRUE(ini.writeBool("opciones", "VerManos", false));
+    ASSERT_TRUE(ini.writeBool("opciones", "VerTeclado", true));
+    ASSERT_TRUE(ini.writeInteger("colores", "texto", 7));
+    EXPECT_EQ(content(file()),
+              "; my notes\r\n[opciones]\r\n# odd line\r\nVerManos=0\r\ngarbage without "
+              "equals\r\nVerTeclado=1\r\n\r\n"
+              "[colores]\r\nfondo=5\r\ntexto=7\r\n");
+}
+
+TEST_F(IniFileTest, EraseSectionAndMissingFile) {
+    IniFile missing(file("nothing.ini"));
+    EXPECT_EQ(missing.readString("a", "b", "dflt"), "dflt");
+    EXPECT_TRUE(missing.readSections().empty());
+    put(file(), "[a]\r\nx=1\r\n[b]\r\ny=2\r\n");
+    IniFile ini(file());
+    ASSERT_TRUE(ini.eraseSection("A"));
+    EXPECT_EQ(content(file()), "[b]\r\ny=2\r\n");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeWrittenReportsFalseAndKeepsItsContent) {
+    IniFile ini((dir_ / "no_such_folder" / "x.ini").string());
+    EXPECT_FALSE(ini.writeString("a", "b", "c"));
+    EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+}
+
+}  // namespace
+}  // namespace teclora
