@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -29,34 +30,51 @@ constexpr int kSwapBitA = 1;
 constexpr int kSwapBitB = 6;
 constexpr int kRotate = 3;
 
-constexpr unsigned char swapBits(unsigned char b) {
-    const int a = (b >> kSwapBitA) & 1;
-    const int c = (b >> kSwapBitB) & 1;
-    if (a != c) b ^= static_cast<unsigned char>((1 << kSwapBitA) | (1 << kSwapBitB));
-    return b;
-}
-constexpr unsigned char rotr(unsigned char b) {
-    return static_cast<unsigned char>((b >> kRotate) | (b << (8 - kRotate)));
-}
-constexpr unsigned char rotl(unsigned char b) {
-    return static_cast<unsigned char>((b << kRotate) | (b >> (8 - kRotate)));
+#if defined(__GNUC__) && !defined(__clang__)
+#define TECLORA_VECTORIZE __attribute__((optimize("O3")))
+#else
+#define TECLORA_VECTORIZE
+#endif
+
+// The key stream repeats every (phrase length - 1) bytes; a buffer of whole periods lets the
+// byte steps run as straight, vectorisable loops.
+std::string keyStream(std::string_view phrase) {
+    const size_t period = phrase.size() - 1;
+    std::string keys;
+    keys.reserve(period * 256);
+    for (int rep = 0; rep < 256; ++rep) keys.append(phrase.substr(0, period));
+    return keys;
 }
 
-constexpr std::array<unsigned char, 256> makeTable(bool forward) {
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) {
-        auto b = static_cast<unsigned char>(i);
-        if (forward) {
-            b = rotr(swapBits(static_cast<unsigned char>(~(b ^ kXor))));
-        } else {
-            b = static_cast<unsigned char>(~swapBits(rotl(b)) ^ kXor);
-        }
-        t[i] = b;
+TECLORA_VECTORIZE void encipherChunk(unsigned char* d, const unsigned char* key, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char b = static_cast<unsigned char>(d[i] + key[i]);
+        b = static_cast<unsigned char>(~(b ^ kXor));
+        const unsigned char diff = static_cast<unsigned char>(((b >> kSwapBitA) ^ (b >> kSwapBitB)) & 1);
+        b ^= static_cast<unsigned char>((diff << kSwapBitA) | (diff << kSwapBitB));
+        d[i] = static_cast<unsigned char>((b >> kRotate) | (b << (8 - kRotate)));
     }
-    return t;
 }
-constexpr auto kForward = makeTable(true);
-constexpr auto kBackward = makeTable(false);
+
+TECLORA_VECTORIZE void decipherChunk(unsigned char* d, const unsigned char* key, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char b = static_cast<unsigned char>((d[i] << kRotate) | (d[i] >> (8 - kRotate)));
+        const unsigned char diff = static_cast<unsigned char>(((b >> kSwapBitA) ^ (b >> kSwapBitB)) & 1);
+        b ^= static_cast<unsigned char>((diff << kSwapBitA) | (diff << kSwapBitB));
+        b = static_cast<unsigned char>(~b ^ kXor);
+        d[i] = static_cast<unsigned char>(b - key[i]);
+    }
+}
+
+template <typename Step>
+void applyCipher(std::string& data, std::string_view phrase, Step step) {
+    const std::string keys = keyStream(phrase);
+    auto* p = reinterpret_cast<unsigned char*>(data.data());
+    const auto* k = reinterpret_cast<const unsigned char*>(keys.data());
+    for (size_t done = 0; done < data.size(); done += keys.size()) {
+        step(p + done, k, std::min(keys.size(), data.size() - done));
+    }
+}
 
 std::string_view effectivePhrase(std::string_view phrase) {
     return phrase.size() >= 2 ? phrase : kDefaultKeyPhrase;
@@ -69,9 +87,9 @@ std::string cut(std::string line) {
 std::string headerLine(const std::string& section) {
     return cut("~" + section + "|");
 }
-std::string_view keyPart(const std::string& entry) {
+std::string_view keyPart(std::string_view entry) {
     const size_t p = entry.find(kSeparator);
-    return p == std::string::npos ? std::string_view(entry) : std::string_view(entry).substr(0, p);
+    return p == std::string_view::npos ? entry : entry.substr(0, p);
 }
 
 bool readWholeFile(int fd, std::string& out) {
@@ -111,27 +129,14 @@ std::string storeKeyPhrase() {
 }
 
 std::string encipherStore(std::string_view plain, std::string_view keyPhrase) {
-    const std::string_view phrase = effectivePhrase(keyPhrase);
     std::string out(plain);
-    size_t k =
-        1;  // 1-based; restarts when it reaches the phrase length, so the last character never takes part
-    for (char& c : out) {
-        c = static_cast<char>(static_cast<unsigned char>(c) + static_cast<unsigned char>(phrase[k - 1]));
-        if (++k == phrase.size()) k = 1;
-        c = static_cast<char>(kForward[static_cast<unsigned char>(c)]);
-    }
+    applyCipher(out, effectivePhrase(keyPhrase), encipherChunk);
     return out;
 }
 
 std::string decipherStore(std::string_view enciphered, std::string_view keyPhrase) {
-    const std::string_view phrase = effectivePhrase(keyPhrase);
     std::string out(enciphered);
-    size_t k = 1;
-    for (char& c : out) {
-        const unsigned char b = kBackward[static_cast<unsigned char>(c)];
-        c = static_cast<char>(b - static_cast<unsigned char>(phrase[k - 1]));
-        if (++k == phrase.size()) k = 1;
-    }
+    applyCipher(out, effectivePhrase(keyPhrase), decipherChunk);
     return out;
 }
 
@@ -148,7 +153,6 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
     if (config_.openAttempts < 1) config_.openAttempts = 1;
     fullPath_ = storeFullPath(fileName_, config_.dataFolder);
 
-    std::string content;
     bool done = false;
     std::string lastError;
     for (int attempt = 0; attempt < config_.openAttempts && !done; ++attempt) {
@@ -175,7 +179,7 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
             lastError = std::strerror(errno);
             continue;
         }
-        const bool ok = readWholeFile(fd, content);
+        const bool ok = readWholeFile(fd, text_);
         if (!ok) lastError = std::strerror(errno);
         ::close(fd);
         done = ok;
@@ -187,7 +191,8 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
         }
         throw IniStoreError("Unable to open " + fullPath_ + (lastError.empty() ? "" : ": " + lastError));
     }
-    load(decipherStore(content, config_.keyPhrase));
+    applyCipher(text_, effectivePhrase(config_.keyPhrase), decipherChunk);
+    load();
 }
 
 IniStore::~IniStore() {
@@ -211,7 +216,8 @@ void IniStore::close() {
         }
     } release{lockFd_};
 
-    const std::string data = encipherStore(joinedText(), config_.keyPhrase);
+    std::string data = joinedText();
+    applyCipher(data, effectivePhrase(config_.keyPhrase), encipherChunk);
     const std::string tmpl = fullPath_ + ".XXXXXX";
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
     tmpName.push_back('\0');
@@ -227,48 +233,60 @@ void IniStore::close() {
     }
 }
 
-void IniStore::load(const std::string& text) {
+std::string_view IniStore::keep(std::string line) {
+    arena_.push_back(std::move(line));
+    return arena_.back();
+}
+
+void IniStore::load() {
     blocks_.clear();
     lastHeader_.clear();
     blocks_.push_back(Block{});  // lines before the first header
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end;
-        if (pos < text.size()) {
-            if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ++pos;
-            ++pos;
-        }
+    const char* p = text_.data();
+    const char* const end = p + text_.size();
+    auto addLine = [this](std::string_view line) {
         if (!line.empty() && line[0] == '~') {
             lastHeader_[line] = blocks_.size();
-            blocks_.push_back(Block{std::move(line), {}, false});
+            blocks_.push_back(Block{line, {}, false});
         } else {
-            blocks_.back().entries.push_back(std::move(line));
+            blocks_.back().entries.push_back(line);
         }
+    };
+    while (p < end) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* lineEnd = nl ? nl : end;
+        // A CR ends a line too: as CR LF, or alone.
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
+        while (cr && cr + 1 < lineEnd) {
+            addLine(std::string_view(p, static_cast<size_t>(cr - p)));
+            p = cr + 1;
+            cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
+        }
+        addLine(std::string_view(p, static_cast<size_t>((cr ? cr : lineEnd) - p)));
+        p = nl ? nl + 1 : end;
     }
 }
 
-const IniStore::Block* IniStore::findSection(const std::string& header) const {
+const IniStore::Block* IniStore::findSection(std::string_view header) const {
     const auto it = lastHeader_.find(header);
     return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
 }
 
-IniStore::Block* IniStore::findSection(const std::string& header) {
+IniStore::Block* IniStore::findSection(std::string_view header) {
     const auto it = lastHeader_.find(header);
     return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
 }
 
 IniStore::Block& IniStore::findOrAppendSection(const std::string& header) {
     if (Block* b = findSection(header)) return *b;
-    lastHeader_[header] = blocks_.size();
-    blocks_.push_back(Block{header, {}, false});
+    const std::string_view kept = keep(header);
+    lastHeader_[kept] = blocks_.size();
+    blocks_.push_back(Block{kept, {}, false});
     return blocks_.back();
 }
 
 void IniStore::forgetHeader(size_t blockIndex) {
-    const std::string& header = blocks_[blockIndex].header;
+    const std::string_view header = blocks_[blockIndex].header;
     // An earlier section with the same header (a file with duplicates) becomes the last one.
     for (size_t i = blockIndex; i-- > 1;) {
         if (!blocks_[i].erased && blocks_[i].header == header) {
@@ -283,11 +301,11 @@ std::string IniStore::readString(const std::string& section, const std::string& 
                                  const std::string& def) const {
     const Block* b = findSection(headerLine(section));
     if (!b) return def;
-    for (const auto& entry : b->entries) {
+    for (const auto entry : b->entries) {
         if (keyPart(entry) == key) {
             const size_t p = entry.find(kSeparator);
-            if (p == std::string::npos) return {};
-            return entry.substr(p + 1, kMaxValue);
+            if (p == std::string_view::npos) return {};
+            return std::string(entry.substr(p + 1, kMaxValue));
         }
     }
     return def;
@@ -331,14 +349,14 @@ void IniStore::writeString(const std::string& section, const std::string& key, c
         for (; it != entries.end(); ++it) {
             if (keyPart(*it) == key) break;
         }
-        if (it == entries.end()) it = entries.insert(entries.begin(), std::string());
+        if (it == entries.end()) it = entries.insert(entries.begin(), std::string_view());
         if (value.empty()) {
             entries.erase(it);
         } else {
             std::string line = key;
             line.push_back(kSeparator);
             line += value;
-            *it = cut(std::move(line));
+            *it = keep(cut(std::move(line)));
         }
     } catch (const std::exception&) {
         throw IniStoreError("Unable to write to " + fileName_);
@@ -359,7 +377,7 @@ void IniStore::readSections(std::vector<std::string>& out) const {
         const Block& b = blocks_[i];
         if (b.erased) continue;
         // The header less its first and last character.
-        out.push_back(b.header.size() >= 2 ? b.header.substr(1, b.header.size() - 2) : std::string());
+        out.emplace_back(b.header.size() >= 2 ? b.header.substr(1, b.header.size() - 2) : std::string_view());
     }
 }
 
@@ -367,7 +385,7 @@ void IniStore::readSection(const std::string& section, std::vector<std::string>&
     out.clear();
     const Block* b = findSection(headerLine(section));
     if (!b) return;
-    for (const auto& entry : b->entries) out.emplace_back(keyPart(entry));
+    for (const auto entry : b->entries) out.emplace_back(keyPart(entry));
 }
 
 void IniStore::eraseSection(const std::string& section) {
@@ -379,7 +397,7 @@ std::vector<std::string> IniStore::lines() const {
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const Block& b = blocks_[i];
         if (b.erased) continue;
-        if (i > 0) out.push_back(b.header);
+        if (i > 0) out.emplace_back(b.header);
         out.insert(out.end(), b.entries.begin(), b.entries.end());
     }
     return out;
@@ -390,7 +408,7 @@ std::string IniStore::joinedText() const {
     for (const auto& b : blocks_) {
         if (b.erased) continue;
         size += b.header.size() + 2;
-        for (const auto& e : b.entries) size += e.size() + 2;
+        for (const auto e : b.entries) size += e.size() + 2;
     }
     std::string text;
     text.reserve(size);
@@ -398,7 +416,7 @@ std::string IniStore::joinedText() const {
         const Block& b = blocks_[i];
         if (b.erased) continue;
         if (i > 0) text.append(b.header).append("\r\n");
-        for (const auto& e : b.entries) text.append(e).append("\r\n");
+        for (const auto e : b.entries) text.append(e).append("\r\n");
     }
     return text;
 }

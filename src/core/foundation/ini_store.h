@@ -7,11 +7,13 @@
 // key + '\x81' + value, up to the next line that starts with "~".
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,15 +84,18 @@ class IniStore {
     std::string joinedText() const;
 
   private:
+    // Lines are views into the deciphered file (text_) or into arena_ for lines written since:
+    // a school's users file holds over a million lines, and one allocation per line would dominate.
     struct Block {
-        std::string header;  // "~name|" (or cut); empty for the lines before the first header
-        std::vector<std::string> entries;
+        std::string_view header;  // "~name|" (or cut); empty for the lines before the first header
+        std::vector<std::string_view> entries;
         bool erased = false;
     };
+    std::string_view keep(std::string line);
 
-    void load(const std::string& text);
-    const Block* findSection(const std::string& header) const;
-    Block* findSection(const std::string& header);
+    void load();
+    const Block* findSection(std::string_view header) const;
+    Block* findSection(std::string_view header);
     Block& findOrAppendSection(const std::string& header);
     void forgetHeader(size_t blockIndex);
 
@@ -98,8 +103,10 @@ class IniStore {
     std::string fullPath_;
     bool holdOpen_;
     IniStoreConfig config_;
+    std::string text_;
+    std::deque<std::string> arena_;
     std::vector<Block> blocks_;
-    std::unordered_map<std::string, size_t> lastHeader_;  // header line -> index of its last block
+    std::unordered_map<std::string_view, size_t> lastHeader_;  // header line -> index of its last block
     int lockFd_ = -1;
     bool closed_ = false;
 };

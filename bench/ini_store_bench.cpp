@@ -1,0 +1,97 @@
+// The users file of a school: N users, each a user section of 37 keys and 20 lesson-result
+// sections. One cycle = open with holdOpen (read and decipher), one user's full save
+// (37 WriteString), close (encipher and rewrite).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/foundation/ini_store.h"
+
+namespace fs = std::filesystem;
+using teclora::IniStore;
+using teclora::IniStoreConfig;
+
+namespace {
+
+const std::vector<std::string>& userKeys() {
+    static const std::vector<std::string> keys = {
+        "NLineas", "Idioma", "Espanol_Con_Lecciones_Ingles", "Ingles_Con_Lecciones_Espanol", "pwd", "NLeccion",
+        "NAciertos", "NErrores", "NSegundos", "NPalabras", "NLinea", "PosEnLinea", "NCurso", "NErrores_Caracteres",
+        "RutaFile", "Form1_Left", "Form1_Top", "Form1_Width", "Form1_Height", "FTeclado_Left", "FTeclado_Top",
+        "FManos_Left", "FManos_Top", "FTeclado_visible", "FManos_visible", "Menu_Corcho", "Font_Name", "Font_Size",
+        "Font_Color", "Font_fsStrikeOut", "Font_fsItalic", "Font_fsUnderline", "Font_fsBold", "ConSonido_Teclas",
+        "ConSonido_Errores", "VerResultados", "UtilizarIntro"};
+    return keys;
+}
+
+std::string tally() {
+    std::string t;
+    for (int i = 0; i < 105; ++i) t += (i ? "|" : "") + std::to_string(i % 7);
+    return t;
+}
+
+std::string valueFor(const std::string& key, int n) {
+    if (key == "NErrores_Caracteres") return tally();
+    if (key == "pwd") return "$argon2id$v=19$m=65536,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNo";
+    if (key == "Font_Name") return "Courier New";
+    if (key == "RutaFile") return "/home/alumno/Documentos/texto.txt";
+    return std::to_string(n);
+}
+
+void writeUser(IniStore& store, const std::string& name, int n) {
+    for (const auto& key : userKeys()) store.writeString(name, key, valueFor(key, n));
+}
+
+fs::path makeFile(int users, IniStoreConfig& cfg) {
+    const fs::path dir = fs::temp_directory_path() / ("teclora_bench_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    cfg.dataFolder = dir.string();
+    const fs::path file = dir / ("users_" + std::to_string(users) + ".dat");
+    if (fs::exists(file)) return file;
+    IniStore store(file.string(), true, cfg);
+    for (int u = 0; u < users; ++u) {
+        const std::string name = "Alumno" + std::to_string(u);
+        writeUser(store, name, u);
+        for (int lesson = 1; lesson <= 20; ++lesson) {
+            const std::string section = name + "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(lesson);
+            store.writeInteger(section, "NLineas", 15);
+            store.writeInteger(section, "NLeccion", lesson);
+            store.writeString(section, "Fecha_Hora", "Realizado el martes, 9 de enero de 2024 a las 10:15 AM");
+            store.writeString(section, "Fecha", "24.01.09 10:15:32");
+            for (const auto& key : userKeys()) {
+                if (key != "pwd" && key != "NLineas" && key != "NLeccion") store.writeString(section, key, valueFor(key, lesson));
+            }
+        }
+    }
+    store.close();
+    return file;
+}
+
+void BM_UsersFileSaveCycle(benchmark::State& state) {
+    IniStoreConfig cfg;
+    const fs::path file = makeFile(static_cast<int>(state.range(0)), cfg);
+    int n = 0;
+    for (auto _ : state) {
+        IniStore store(file.string(), true, cfg);
+        writeUser(store, "Alumno" + std::to_string(n % state.range(0)), ++n);
+        store.close();
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
+}
+BENCHMARK(BM_UsersFileSaveCycle)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_UsersFileOpenOnly(benchmark::State& state) {
+    IniStoreConfig cfg;
+    const fs::path file = makeFile(static_cast<int>(state.range(0)), cfg);
+    for (auto _ : state) {
+        IniStore store(file.string(), false, cfg);
+        benchmark::DoNotOptimize(store.readString("Alumno1", "NLeccion", ""));
+    }
+}
+BENCHMARK(BM_UsersFileOpenOnly)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
