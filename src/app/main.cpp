@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/app/program_context.h"
+#include "core/foundation/data_folder.h"
 #include "core/foundation/version.h"
+#include "platform/environment.h"
 
 #ifndef TECLORA_TIMED_TEST_EDITION
 #define TECLORA_TIMED_TEST_EDITION 1
@@ -47,6 +50,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teclora"));
     QApplication::setApplicationVersion(QString::fromLatin1(teclora::kVersionText));
+
+    teclora::ProgramContext context;
+    context.timedTestEdition = kTimedTestEdition;
+    std::string error;
+    if (!teclora::setUpDataFolder(QCoreApplication::arguments(), context.dataFolder, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    context.usersFileName = teclora::chooseUsersFileName(context.dataFolder);
+
     // The windows arrive with their own modules; until then the application starts and ends cleanly.
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();

@@ -55,3 +55,18 @@ TEST(DataFolder, CommandLineArgument) {
 
 }  // namespace
 }  // namespace teclora
+
+namespace teclora {
+namespace {
+
+TEST(DataFolder, UsersFileNamePrefersTheOlderNameWhenItExists) {
+    const fs::path base = fs::temp_directory_path() / ("teclora_users_" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    EXPECT_EQ(chooseUsersFileName(base.string()), "CursoTeclora.dat");
+    std::ofstream((base / "Teclora.dat").string()) << "";
+    EXPECT_EQ(chooseUsersFileName(base.string()), "Teclora.dat");
+    fs::remove_all(base);
+}
+
+}  // namespace
+}  // namespace teclora

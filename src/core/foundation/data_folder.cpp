@@ -49,3 +49,13 @@ std::optional<std::string> dataDirArgument(const std::vector<std::string>& args)
 }
 
 }  // namespace teclora
+
+namespace teclora {
+
+std::string chooseUsersFileName(const std::string& dataFolder) {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::path(dataFolder) / "Teclora.dat", ec)) return "Teclora.dat";
+    return "CursoTeclora.dat";
+}
+
+}  // namespace teclora

@@ -28,3 +28,11 @@ bool prepareDataFolder(const std::string& folder, std::string& error);
 std::optional<std::string> dataDirArgument(const std::vector<std::string>& args);
 
 }  // namespace teclora
+
+namespace teclora {
+
+// The users file: the older name "Teclora.dat" when such a file exists in the data folder,
+// otherwise "CursoTeclora.dat" (which need not exist yet).
+std::string chooseUsersFileName(const std::string& dataFolder);
+
+}  // namespace teclora

@@ -1,0 +1,28 @@
+#pragma once
+// The program-wide state, owned by one object that main() creates and hands to the windows.
+// Tests create a fresh one.
+
+#include <string>
+
+#include "core/foundation/ini_store.h"
+#include "core/foundation/language.h"
+
+namespace teclora {
+
+struct ProgramContext {
+    Language language;
+    // Where the users file, the INI files and the external lessons live.
+    std::string dataFolder;
+    // "Teclora.dat" or "CursoTeclora.dat", chosen when the main window is created.
+    std::string usersFileName = "CursoTeclora.dat";
+    // True in the timed-test edition.
+    bool timedTestEdition = true;
+
+    IniStoreConfig storeConfig() const {
+        IniStoreConfig config;
+        config.dataFolder = dataFolder;
+        return config;
+    }
+};
+
+}  // namespace teclora
