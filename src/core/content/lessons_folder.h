@@ -1,0 +1,36 @@
+#pragma once
+// The external-lessons folder: which folder it is, and the lesson files and sub-folders in it,
+// which the lessons and exams menus list.
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace teclora {
+
+// The command-line keyword, compared exactly on the first 30 characters of an argument.
+inline constexpr std::string_view kLessonsFolderKeyword = "/rutacarpetaleccionesexternas:";
+
+// The folder named by the first argument that begins with the keyword: the folder part of the rest,
+// everything up to and including its last "/" or "\" (a backslash is read as "/"), so a value must
+// end with a separator to name the folder itself. Without such an argument: `dataFolder`.
+// An argument whose value has no separator names no folder (empty path: no items).
+std::filesystem::path lessonsFolder(std::span<const std::string> arguments,
+                                    const std::filesystem::path& dataFolder);
+
+struct LessonFolderEntry {
+    std::string caption;  // file or folder name, CP1252
+    std::filesystem::path path;
+    bool isFolder = false;
+    std::vector<LessonFolderEntry> children;  // a folder's files and sub-folders, never empty
+};
+
+// The lesson files of `folder` by exact extension (".lec", ".txt"; also the document extensions when
+// the word processor is available) and its sub-folders not starting with "." as nested entries;
+// folders left without files are dropped. Files and folders together in name order (letters compared
+// without case, then exactly). A missing or unreadable folder yields nothing.
+std::vector<LessonFolderEntry> scanLessonsFolder(const std::filesystem::path& folder,
+                                                 bool wordProcessorAvailable);
+
+}  // namespace teclora

@@ -1,0 +1,68 @@
+#include "core/content/line_limit.h"
+
+#include <charconv>
+
+#include "core/foundation/cp1252.h"
+#include "core/foundation/text_table.h"
+
+namespace teclora {
+namespace {
+
+std::string trimmed(const std::string& s) {
+    size_t first = 0;
+    while (first < s.size() && static_cast<unsigned char>(s[first]) <= 0x20) ++first;
+    size_t last = s.size();
+    while (last > first && static_cast<unsigned char>(s[last - 1]) <= 0x20) --last;
+    return s.substr(first, last - first);
+}
+
+// The trimmed text as a whole integer (optional sign), 0 when it is anything else.
+long long toNumber(const std::string& text) {
+    std::string t = trimmed(text);
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return 0;
+    return value;
+}
+
+}  // namespace
+
+LineLimitQuestion lineLimitQuestion(int language, size_t rawLineCount) {
+    return {tableText(Txt::MenuLimitWorkLines, language), tableText(Txt::PromptWorkLines, language),
+            std::to_string(rawLineCount)};
+}
+
+std::string lineRangeErrorMessage() {
+    // Spanish whatever the Language.
+    return cp("Error al especificar rango de líneas");
+}
+
+LineLimitOutcome applyLineLimit(const std::vector<std::string>& rawLines,
+                                const std::optional<std::string>& answer, int currentLineNumber) {
+    LineLimitOutcome out;
+    if (rawLines.empty()) return out;
+    const long long rawCount = static_cast<long long>(rawLines.size());
+    const std::string text = answer.value_or("0");
+
+    if (const size_t dash = text.find('-'); dash != std::string::npos) {
+        const long long a = toNumber(text.substr(0, dash));
+        const long long b = toNumber(text.substr(dash + 1));
+        if (a > 0 && a <= b && b <= rawCount && a >= currentLineNumber && b >= currentLineNumber) {
+            out.kind = LineLimitOutcome::Kind::Range;
+            out.workingLines.assign(rawLines.begin() + (a - 1), rawLines.begin() + b);
+        } else {
+            out.kind = LineLimitOutcome::Kind::RangeError;
+        }
+        return out;
+    }
+
+    const long long c = toNumber(text);
+    if (c <= 0 || c > 1000 || c < currentLineNumber) return out;
+    out.kind = LineLimitOutcome::Kind::Count;
+    out.workingLines.reserve(static_cast<size_t>(c));
+    for (long long i = 0; i < c; ++i) out.workingLines.push_back(rawLines[static_cast<size_t>(i % rawCount)]);
+    return out;
+}
+
+}  // namespace teclora

@@ -1,0 +1,73 @@
+#include "core/content/prepare_lines.h"
+
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(text.substr(start, i - start));
+            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+namespace {
+
+// Trim as the program always did: every byte up to and including the space counts as blank.
+bool isBlankByte(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+void trim(std::string& line) {
+    size_t first = 0;
+    while (first < line.size() && isBlankByte(line[first])) ++first;
+    size_t last = line.size();
+    while (last > first && isBlankByte(line[last - 1])) --last;
+    line = line.substr(first, last - first);
+}
+
+}  // namespace
+
+void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase) {
+    for (size_t n = lines.size(); n-- > 0;) {
+        std::string& line = lines[n];
+        trim(line);
+        if (!line.empty() && line.back() == kEndOfLineMark) line.pop_back();
+        if (line.empty()) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(n));
+            continue;
+        }
+        for (size_t p = line.size(); p-- > 0;) {
+            if (line[p] == '\t') line[p] = ' ';
+            if (!upperCase) {
+                const auto b = static_cast<unsigned char>(line[p]);
+                if (b == 0xC2 || b == 0xC3 || b == 0xE2) {
+                    line.erase(p, 1);
+                    // The byte that slid into this position is examined too, as the scan always did.
+                    if (p >= line.size()) continue;
+                }
+                const auto c = static_cast<unsigned char>(line[p]);
+                if (c == 0x87)
+                    line[p] = static_cast<char>(0xC7);
+                else if (c == 0x82)
+                    line[p] = static_cast<char>(0x80);
+            } else {
+                line[p] = static_cast<char>(cp1252Upper(static_cast<unsigned char>(line[p])));
+            }
+        }
+        line += useEnter ? kEndOfLineMark : ' ';
+    }
+}
+
+}  // namespace teclora
