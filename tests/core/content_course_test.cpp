@@ -178,6 +178,18 @@ TEST(ContentCourse, AnEmptyPracticeTextGivesNoLines) {
     EXPECT_TRUE(c.startExam(7).workingLines.empty());
 }
 
+TEST(ContentCourse, LineLimitWorksOnTheRawLinesOfTheLoadedText) {
+    CourseContent c(fixture());
+    c.startExam(0);  // two raw lines
+    EXPECT_EQ(c.limitLines(std::string("3"), 1).kind, LineLimitOutcome::Kind::Count);
+    EXPECT_EQ(c.current().workingLines, (Lines{"primer examen", cp("segunda línea"), "primer examen"}));
+    EXPECT_EQ(c.limitLines(std::string("1-3"), 0).kind, LineLimitOutcome::Kind::RangeError);
+    EXPECT_EQ(c.current().workingLines.size(), 3u);  // a refusal changes nothing
+    EXPECT_EQ(c.limitLines(std::string("2-2"), 0).kind, LineLimitOutcome::Kind::Range);
+    EXPECT_EQ(c.current().workingLines, (Lines{cp("segunda línea")}));
+    EXPECT_EQ(c.current().rawLines.size(), 2u);
+}
+
 TEST(ContentCourse, GeneralTipsToggle) {
     CourseContent c(fixture());
     c.selectLesson(1);

@@ -7,6 +7,9 @@
 #include "core/content/lesson_menus.h"
 #include "core/foundation/cp1252.h"
 
+// Designated initializers name only the settings a case changes.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace teclora {
 namespace {
 

@@ -101,6 +101,13 @@ LessonStart CourseContent::startSpecialSymbols() {
     return s;
 }
 
+LineLimitOutcome CourseContent::limitLines(const std::optional<std::string>& answer, int currentLineNumber) {
+    LineLimitOutcome out = applyLineLimit(current_.rawLines, answer, currentLineNumber);
+    if (out.kind == LineLimitOutcome::Kind::Range || out.kind == LineLimitOutcome::Kind::Count)
+        current_.workingLines = out.workingLines;
+    return out;
+}
+
 void CourseContent::loadText(const LessonStart& start) {
     current_ = start;
 }

@@ -11,6 +11,7 @@
 
 #include "core/content/course_material.h"
 #include "core/content/lesson_set.h"
+#include "core/content/line_limit.h"
 
 namespace teclora {
 
@@ -78,6 +79,11 @@ class CourseContent {
     // "Consejos generales": show the general rules, or back to the lesson's explanation (or an
     // empty panel when no lesson of a set is loaded). Returns the new explanation.
     const std::string& toggleGeneralTips();
+
+    // The line-limit command on the loaded text: applies the outcome to the working lines and returns
+    // it (the caller shows the range message, restarts or continues the session). `answer` is the
+    // input box's text, nullopt for Cancel; `currentLineNumber` the engine's line number.
+    LineLimitOutcome limitLines(const std::optional<std::string>& answer, int currentLineNumber);
 
     // The working lines after the line-limit command or the Enter option.
     void setWorkingLines(std::vector<std::string> lines) { current_.workingLines = std::move(lines); }
