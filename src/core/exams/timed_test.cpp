@@ -1,0 +1,219 @@
+#include "core/exams/timed_test.h"
+
+#include <charconv>
+
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+namespace {
+
+constexpr char kPilcrow = static_cast<char>(0xB6);
+
+// A whole integer, else 0 (blanks around it are allowed).
+int intOrZero(const std::string& text) {
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    if (b == e) return 0;
+    const char* first = text.data() + b;
+    const char* last = text.data() + e;
+    if (*first == '+') ++first;
+    int v = 0;
+    const auto r = std::from_chars(first, last, v);
+    return (r.ec == std::errc() && r.ptr == last) ? v : 0;
+}
+
+bool blank(const std::string& s) {
+    for (char c : s) {
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int timedTestPpm(int hits, int elapsed) {
+    return elapsed > 0 ? hits * 60 / elapsed : 0;
+}
+
+int timedTestErrorPercent(int hits, int errors) {
+    return hits + errors > 0 ? errors * 100 / (hits + errors) : 0;
+}
+
+TestTimeAnswer parseTestTime(const std::string& answer, bool confirmed) {
+    TestTimeAnswer out;
+    const size_t colon = answer.find(':');
+    long long seconds = 0;
+    if (colon == std::string::npos) {
+        seconds = static_cast<long long>(intOrZero(answer)) * 60;
+    } else {
+        seconds = static_cast<long long>(intOrZero(answer.substr(0, colon))) * 60 +
+                  intOrZero(answer.substr(colon + 1));
+    }
+    // A day is far more than any test needs; beyond it the figure would overflow the clock.
+    if (confirmed && seconds > 0 && seconds <= 24 * 3600) {
+        out.seconds = static_cast<int>(seconds);
+        out.accepted = true;
+    } else if (!answer.empty() && confirmed) {
+        out.showInvalidMessage = true;
+    }
+    return out;
+}
+
+std::string testTimeNotice(const Language& language, int seconds) {
+    std::string text = language.text(Txt::TimedTestNoticeStart) + std::to_string(seconds / 60) + " min. ";
+    if (seconds % 60 > 0) text += std::to_string(seconds % 60) + " sg. ";
+    return text + language.text(Txt::TimedTestNoticeEnd);
+}
+
+TimedTest::TimedTest(const Language& language, Measure measure)
+    : language_(language), measure_(std::move(measure)) {
+    view_.labelErrors = cp("Nº de errores:");
+    view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
+}
+
+void TimedTest::applyLanguage() {
+    if (!running()) view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
+}
+
+std::optional<TimedTestResult> TimedTest::start(std::vector<std::string> lines, int allottedSeconds) {
+    allotted_ = allottedSeconds;
+    reset();
+    lines_ = std::move(lines);
+    view_.arrowVisible = true;
+    view_.labelPPM = "PPM:";
+    view_.labelErrors = cp("Nº de errores:");
+    view_.barInnerWidth = 0;
+    return presentNextLine();
+}
+
+std::optional<TimedTestResult> TimedTest::presentNextLine() {
+    if (!currentLine_.empty()) expectedRecord_ += currentLine_ + "\r";
+    if (!typedLine_.empty()) typedRecord_ += typedLine_ + "</>";
+    typedLine_.clear();
+    position_ = 1;
+    while (lineCounter_ < lines_.size() && blank(lines_[lineCounter_])) ++lineCounter_;
+    if (lineCounter_ >= lines_.size()) return finish();
+    currentLine_ = lines_[lineCounter_++];
+    view_.lineToCopy = currentLine_;
+    view_.typedMarked.clear();
+    view_.typedPlain.clear();
+    view_.arrowLeft = 0;
+    return std::nullopt;
+}
+
+void TimedTest::show(unsigned char ch, bool correct) {
+    const std::string c(1, static_cast<char>(ch));
+    const std::string piece = correct ? c : "<C:red>" + c + "<C:lime>";
+    view_.typedMarked += piece;
+    typedLine_ += piece;
+    view_.typedPlain += c;
+    if (measure_(view_.typedPlain) >= bandWidth_ - 10) {
+        // The rows shift: both restart from the character after the one just typed.
+        view_.typedMarked.clear();
+        view_.typedPlain.clear();
+        view_.lineToCopy = position_ < currentLine_.size() ? currentLine_.substr(position_) : std::string();
+    }
+    view_.arrowLeft = measure_(view_.typedPlain);
+}
+
+TimedTest::KeyOutcome TimedTest::keyPress(int ch) {
+    KeyOutcome out;
+    if (position_ == 0) return out;
+    if (ch == 27) {
+        out.pause = true;
+        view_.clockRunning = false;
+        return out;
+    }
+    view_.clockRunning = true;
+    if (ch == 13) ch = 0xB6;
+    const bool correct = ch >= 0 && ch <= 255 && static_cast<char>(ch) == currentLine_[position_ - 1];
+    // A key that the code page lacks still consumes a character; it is shown as the default one.
+    const auto shown = static_cast<unsigned char>(ch >= 0 && ch <= 255 ? ch : kCp1252DefaultChar);
+    out.sound = correct ? "ACIERTO" : "FALLO";
+    show(shown, correct);
+    if (correct) {
+        ++hits_;
+    } else {
+        ++errors_;
+    }
+    ++position_;
+    if (position_ > currentLine_.size()) {
+        out.finished = presentNextLine();
+        if (out.finished) return out;
+    }
+    refreshFigures();
+    return out;
+}
+
+void TimedTest::endPause(bool clockWasRunning) {
+    view_.clockRunning = clockWasRunning && running();
+}
+
+void TimedTest::refreshFigures() {
+    view_.labelPPM = "PPM: " + std::to_string(timedTestPpm(hits_, elapsed_));
+    view_.labelErrors = language_.text(Txt::StatErrors) + std::to_string(errors_) + " (" +
+                        std::to_string(timedTestErrorPercent(hits_, errors_)) + "%)";
+}
+
+std::optional<TimedTestResult> TimedTest::tick() {
+    if (!view_.clockRunning || position_ == 0) return std::nullopt;
+    ++elapsed_;
+    refreshFigures();
+    view_.barInnerWidth = allotted_ > 0 ? (barWidth_ - 2) * elapsed_ / allotted_ : 0;
+    view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_ - elapsed_);
+    if (elapsed_ >= allotted_) {
+        // Time is up in the middle of a line: the whole line counts as the text to copy.
+        expectedRecord_ += currentLine_;
+        typedRecord_ += typedLine_;
+        currentLine_.clear();
+        typedLine_.clear();
+        return finish();
+    }
+    return std::nullopt;
+}
+
+TimedTestResult TimedTest::finish() {
+    TimedTestResult r;
+    r.hits = hits_;
+    r.errors = errors_;
+    r.seconds = elapsed_;
+    r.limitMinutes = allotted_ / 60;
+    r.limitSeconds = allotted_ % 60;
+    r.modelText = expectedRecord_;
+    r.typedText = typedRecord_;
+    r.labelPPM = view_.labelPPM;
+    r.labelErrors = view_.labelErrors;
+    reset();
+    return r;
+}
+
+void TimedTest::reset() {
+    view_.clockRunning = false;
+    hits_ = errors_ = elapsed_ = 0;
+    lineCounter_ = 0;
+    position_ = 0;
+    lines_.clear();
+    currentLine_.clear();
+    typedLine_.clear();
+    expectedRecord_.clear();
+    typedRecord_.clear();
+    view_.lineToCopy.clear();
+    view_.typedMarked.clear();
+    view_.typedPlain.clear();
+    view_.arrowLeft = 0;
+    view_.arrowVisible = false;
+    view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
+}
+
+void TimedTest::close() {
+    reset();
+    view_.labelPPM = "PPM: ";
+    view_.labelErrors = language_.text(Txt::StatErrors);
+    std::string time = language_.text(Txt::StatTime);
+    while (!time.empty() && time.back() == ' ') time.pop_back();
+    view_.labelTime = time;
+    view_.barInnerWidth = 0;
+}
+
+}  // namespace teclora
