@@ -49,6 +49,7 @@ void BM_KeyPressPractice(benchmark::State& state) {
         engine.startSession({lines, exam, 17, 20, 0, "bench"});
         for (char c : keys) engine.keyPress(static_cast<unsigned char>(c));
         typed += static_cast<std::int64_t>(keys.size());
+        if (engine.active()) state.SkipWithError("the lesson did not finish");
     }
     state.counters["keys/s"] = benchmark::Counter(static_cast<double>(typed), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(typed);
@@ -82,5 +83,18 @@ void BM_KeyPressWithErrors(benchmark::State& state) {
     state.SetItemsProcessed(typed);
 }
 BENCHMARK(BM_KeyPressWithErrors)->Arg(0)->Arg(1);
+
+// The captions a window rebuilds after every key.
+void BM_RefreshStatsCaptions(benchmark::State& state) {
+    StatsSnapshot s;
+    s.stats = {120, 900, 31, 317};
+    s.lineNumber = 7;
+    s.lineCount = 20;
+    s.position = 33;
+    s.lineLength = 78;
+    s.lessonNumber = 9;
+    for (auto _ : state) benchmark::DoNotOptimize(RefreshStats(s, 0, {179, 179}));
+}
+BENCHMARK(BM_RefreshStatsCaptions);
 
 }  // namespace

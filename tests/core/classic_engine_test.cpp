@@ -453,6 +453,35 @@ TEST_F(EngineTest, TheWindowMayStartTheNextLessonFromTheEnd) {
     EXPECT_EQ(engine.stats().hits, 1);
 }
 
+TEST_F(EngineTest, ASessionStartedAtTheEndIsNotReset) {
+    out.onFinished = [this](const LessonEnd& e) {
+        if (e.next == AfterLesson::Reset) start({"again "});
+    };
+    start({"ab "});
+    type("ab ");
+    EXPECT_TRUE(engine.active());
+    EXPECT_EQ(engine.currentLine(), "again ");
+}
+
+TEST_F(EngineTest, OptionLocksAndRefresh) {
+    start({"ab "}, true);
+    EXPECT_FALSE(engine.backspaceOptionLocked());
+    EXPECT_FALSE(engine.enterOptionLocked());
+    type("a");
+    engine.secondsTick();
+    EXPECT_TRUE(engine.backspaceOptionLocked());
+    EXPECT_TRUE(engine.enterOptionLocked());
+    start({"ab "});
+    type("a");
+    engine.secondsTick();
+    EXPECT_FALSE(engine.backspaceOptionLocked());  // not an exam
+    EXPECT_TRUE(engine.enterOptionLocked());
+
+    engine.options.readLetters = true;
+    engine.refreshAfterKey();
+    EXPECT_EQ(out.letters, (std::vector<unsigned char>{'b'}));
+}
+
 TEST_F(EngineTest, ExamHandOver) {
     engine.options.allowBackspace = true;
     start({"ab ", "cd "}, true, 0);

@@ -127,6 +127,7 @@ void TypingEngine::resetSession() {
 
 void TypingEngine::startSession(SessionStart start) {
     resetSession();
+    ++sessionSerial_;
     exam_ = start.exam;
     lessonNumber_ = start.lessonNumber;
     lessonCount_ = start.lessonCount;
@@ -218,6 +219,11 @@ void TypingEngine::keyPress(unsigned char ch) {
         }
     }
     out_.refreshStats(snapshot());
+}
+
+void TypingEngine::refreshAfterKey() {
+    if (position_ == 0) return;
+    afterKey(0, true);
 }
 
 void TypingEngine::keyUp(int virtualKey) {
@@ -426,9 +432,10 @@ void TypingEngine::endOfLesson() {
         }
     }
 
-    // The window may start the next lesson from here; nothing below may touch the old session then.
+    // The window may start the next lesson from here; a session started then is left alone.
+    const unsigned serial = sessionSerial_;
     out_.lessonFinished(end);
-    if (end.next == AfterLesson::Reset) resetSession();
+    if (end.next == AfterLesson::Reset && serial == sessionSerial_) resetSession();
 }
 
 ExamHandOver TypingEngine::buildExamHandOver() const {

@@ -105,6 +105,15 @@ class TypingEngine {
     void keyPress(unsigned char ch);
     void keyUp(int virtualKey);  // Tab arrives here as virtual key 9
 
+    // AfterKey with no key: refreshes the message line, the display and the guides (and reads the next
+    // letter when that option is on).
+    void refreshAfterKey();
+
+    // Option changes the window must refuse: Backspace-in-exams once an exam has counted a second,
+    // the Enter option once any second has been counted.
+    bool backspaceOptionLocked() const { return exam_ && stats_.seconds >= 1; }
+    bool enterOptionLocked() const { return stats_.seconds >= 1; }
+
     // Timers and focus.
     void secondsTick(bool windowVisible = true);
     void idleTimeout();
@@ -213,6 +222,8 @@ class TypingEngine {
     std::string message_;
     std::string keptMessage_;
     bool deactivated_ = false;
+
+    unsigned sessionSerial_ = 0;  // counts session starts, so the end of a text can see a new one
 
     bool interruptOnErrors_ = false;
     int lastLessonChosen_ = 1;

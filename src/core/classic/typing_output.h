@@ -46,7 +46,8 @@ class TypingOutput {
     virtual void showPause() = 0;
     // The session was reset: clear the explanation panel, the lesson labels, the loaded-file path.
     virtual void sessionReset() = 0;
-    // The text ended: show the results, store them, then do what `end.next` says.
+    // The text ended: show the results, store them, then do what `end.next` says. With
+    // AfterLesson::Reset the engine resets itself afterwards, unless a new session was started here.
     virtual void lessonFinished(const LessonEnd& end) = 0;
 };
 
