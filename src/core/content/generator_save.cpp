@@ -1,0 +1,37 @@
+#include "core/content/generator_save.h"
+
+#include <fstream>
+
+namespace teclora {
+
+std::string generatorSavePath(std::string_view chosen) {
+    const std::size_t slash = chosen.find_last_of('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::size_t dot = chosen.find_last_of('.');
+    std::string path(chosen);
+    if (dot != std::string_view::npos && dot >= nameStart) path.resize(dot);
+    return path + ".txt";
+}
+
+std::string generatorFileText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += "\r\n";
+    }
+    return text;
+}
+
+bool saveGeneratedTheme(std::string_view chosen, const std::vector<std::string>& lines,
+                        std::string* written) {
+    const std::string path = generatorSavePath(chosen);
+    if (written) *written = path;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    const std::string text = generatorFileText(lines);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace teclora

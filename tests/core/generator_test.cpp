@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "core/content/generator_letters.h"
+#include "core/content/generator_save.h"
+#include "core/content/generator_theme.h"
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> result;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) result.push_back(word);
+    return result;
+}
+
+bool isVowelChar(char c) {
+    return std::string("aeiouAEIOU").find(c) != std::string::npos;
+}
+
+TEST(GeneratorLetters, SetsKeepOrderRepeatsAndTypedCase) {
+    const GeneratorLetters sets = deriveGeneratorLetters(cp("Ab ñE1 bA,"));
+    EXPECT_EQ(sets.letters, cp("AbñE1bA,"));
+    EXPECT_EQ(sets.vowels, "AEA");
+    EXPECT_EQ(sets.consonants, "bb");  // ñ, digits and signs are neither
+}
+
+TEST(GeneratorLetters, ProblemsBeforeGenerating) {
+    struct Case {
+        const char* typed;
+        bool cv;
+        std::vector<Txt> expected;
+    };
+    const Case cases[] = {
+        {"", false, {Txt::GeneratorTextEmpty}},
+        {"   ", true, {Txt::GeneratorTextEmpty}},
+        {"aeiou", false, {}},
+        {"aeiou", true, {Txt::GeneratorNeedConsonant}},
+        {"pst", true, {Txt::GeneratorNeedVowel}},
+        {"ñ1", true, {Txt::GeneratorNeedVowel, Txt::GeneratorNeedConsonant}},
+        {"pstaeo", true, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(generatorProblems(cp(c.typed), c.cv), c.expected) << c.typed;
+}
+
+class GeneratorWords : public ::testing::Test {
+  protected:
+    RandomGenerator random{1234};
+    ThemeGenerator generator{random};
+};
+
+TEST_F(GeneratorWords, PlainWordsUseEveryLetterButTheSpace) {
+    const std::string typed = cp("asdf jklñ");
+    generator.setLetters(typed);
+    const std::string letters = generator.sets().letters;
+    std::set<char> used;
+    for (int run = 0; run < 200; ++run) {
+        const std::string line = generator.GenerarLinea(letters, false, 3, 10, "");
+        const auto ws = words(line);
+        ASSERT_EQ(ws.size(), 10u);
+        EXPECT_EQ(line.find("  "), std::string::npos);
+        EXPECT_NE(line.front(), ' ');
+        EXPECT_NE(line.back(), ' ');
+        for (const std::string& w : ws) {
+            ASSERT_EQ(w.size(), 3u) << line;
+            for (char c : w) {
+                EXPECT_NE(letters.find(c), std::string::npos);
+                used.insert(c);
+            }
+        }
+    }
+    EXPECT_EQ(used.size(), 8u);
+}
+
+TEST_F(GeneratorWords, ConsonantVowelAlternationForEvenAndOddLengths) {
+    generator.options.consonantVowel = true;
+    generator.setLetters("pstaeo");
+    for (int length : {1, 2, 3, 4, 5, 6}) {
+        for (int run = 0; run < 300; ++run) {
+            const std::string w = generator.GenerarPalabra("ignored", false, length, "");
+            ASSERT_EQ(static_cast<int>(w.size()), length);
+            for (int i = 0; i < length; ++i)
+                EXPECT_EQ(isVowelChar(w[i]), i % 2 == 1) << "length " << length << ": " << w;
+        }
+    }
+}
+
+TEST_F(GeneratorWords, ConsonantVowelFallsBackToLettersWhenASetIsEmpty) {
+    generator.options.consonantVowel = true;
+    generator.setLetters("aeiou");  // no consonants: the box ticked anyway
+    const std::string w = generator.GenerarPalabra("xyz", false, 4, "");
+    ASSERT_EQ(w.size(), 4u);
+    EXPECT_TRUE(isVowelChar(w[1]) && isVowelChar(w[3]));
+    EXPECT_NE(std::string("xyz").find(w[0]), std::string::npos);
+}
+
+TEST_F(GeneratorWords, SequenceIsInsertedAfterOneToLengthCharacters) {
+    std::set<std::size_t> starts;
+    for (int run = 0; run < 300; ++run) {
+        const std::string w = generator.GenerarPalabra("abc", true, 3, "ll");
+        ASSERT_EQ(w.size(), 5u);
+        const std::size_t at = w.find("ll");
+        ASSERT_NE(at, std::string::npos) << w;
+        EXPECT_GE(at, 1u);
+        EXPECT_LE(at, 3u);
+        starts.insert(at);
+    }
+    EXPECT_EQ(starts, (std::set<std::size_t>{1, 2, 3}));
+}
+
+TEST_F(GeneratorWords, CapitalRules) {
+    const std::string letters = cp("abcñ");
+    generator.options.firstCapital = true;
+    for (int run = 0; run < 200; ++run) {
+        const std::string w = generator.GenerarPalabra(letters, false, 4, "");
+        const auto first = static_cast<unsigned char>(w[0]);
+        // a to z only: ñ keeps its small form
+        EXPECT_TRUE((first >= 'A' && first <= 'C') || first == 0xF1) << w;
+        for (std::size_t i = 1; i < w.size(); ++i) EXPECT_NE(letters.find(w[i]), std::string::npos);
+    }
+
+    generator.options.firstCapital = false;
+    generator.options.mixedCapitals = true;
+    int capitals = 0, total = 0;
+    for (int run = 0; run < 2000; ++run) {
+        for (char c : generator.GenerarPalabra("abc", false, 5, "")) {
+            ++total;
+            if (c >= 'A' && c <= 'C')
+                ++capitals;
+            else
+                EXPECT_TRUE(c >= 'a' && c <= 'c');
+        }
+    }
+    const double share = static_cast<double>(capitals) / total;
+    EXPECT_NEAR(share, 2.0 / 9.0, 0.02);
+}
+
+TEST_F(GeneratorWords, ThemeHasTheAskedLinesAndIsReproducibleWithASeed) {
+    random.seed(99);
+    const auto theme = generator.GenerarTema("qwerty", false, 6, 10, 20, "");
+    ASSERT_EQ(theme.size(), 20u);
+    for (const auto& line : theme) EXPECT_EQ(words(line).size(), 10u);
+    random.seed(99);
+    EXPECT_EQ(generator.GenerarTema("qwerty", false, 6, 10, 20, ""), theme);
+}
+
+TEST(GeneratorSave, ExtensionBecomesTxt) {
+    struct Case {
+        const char* chosen;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"tema.doc", "tema.txt"}, {"tema", "tema.txt"},
+        {"tema.txt", "tema.txt"}, {"/home/u/v1.2/tema", "/home/u/v1.2/tema.txt"},
+        {"a.b.TXT", "a.b.txt"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(generatorSavePath(c.chosen), c.expected);
+}
+
+TEST(GeneratorSave, WritesCp1252LinesEndedByCrLf) {
+    const auto dir = std::filesystem::temp_directory_path() / "teclora_generator_save";
+    std::filesystem::create_directories(dir);
+    std::string written;
+    ASSERT_TRUE(saveGeneratedTheme((dir / "tema.doc").string(), {cp("año uno"), "", "dos"}, &written));
+    EXPECT_EQ(written, (dir / "tema.txt").string());
+    EXPECT_FALSE(std::filesystem::exists(dir / "tema.doc"));
+    std::ifstream in(written, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "a\xF1o uno\r\n\r\ndos\r\n");
+    EXPECT_FALSE(saveGeneratedTheme((dir / "missing" / "x").string(), {"a"}));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace teclora
