@@ -1,0 +1,18 @@
+#include "core/content/external_document.h"
+
+namespace teclora {
+
+std::string finishDocumentText(std::string_view text) {
+    auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out.push_back('\n');
+    }
+    return out;
+}
+
+}  // namespace teclora

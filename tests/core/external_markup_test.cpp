@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "core/content/external_document.h"
+#include "core/content/external_html.h"
+#include "core/content/external_rtf.h"
+#include "core/content/prepare_lines.h"
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+namespace {
+
+// The lines a document gives once finished and split, as the loader sees them.
+std::vector<std::string> documentLines(const std::string& text) {
+    std::vector<std::string> lines = splitLines(finishDocumentText(text));
+    PrepareLines(lines, false, false);
+    for (std::string& line : lines) line.pop_back();  // the end-of-line space
+    return lines;
+}
+
+TEST(FinishDocumentText, LoneCrBecomesCrLfAndEndsAreTrimmed) {
+    EXPECT_EQ(finishDocumentText("\r\n  uno\rdos\r\ntres\r\r \t\x0c"), "uno\r\ndos\r\ntres");
+    EXPECT_EQ(finishDocumentText(" \r\n\r "), "");
+    EXPECT_EQ(finishDocumentText("a\rb"), "a\r\nb");
+}
+
+TEST(HtmlToText, BodyTextByParagraphs) {
+    struct Case {
+        const char* name;
+        std::string html;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"paragraphs, entities and collapsed spaces",
+         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>T\xC3\xADtulo</title>"
+         "<style>p { color: red }</style><script>var x = '<p>no</p>';</script></head>"
+         "<body><h1>El  a&ntilde;o</h1>\n<p>Primera\n   l\xC3\xADnea &amp; <b>negrita</b>&nbsp;fin</p>"
+         "<!-- <p>comentario</p> --><p>&#191;Qu&#xE9; tal?&euro;&hellip;&#x1F600;</p></body></html>",
+         {cp("El año"), cp("Primera línea & negrita fin"), cp("¿Qué tal?€…?")}},
+        {"cp1252 page, line breaks, lists and tables",
+         "<p>a\xF1o<br>dos<BR/>tres</p><ul><li>uno</li><li>dos</li></ul>"
+         "<table><tr><td>c1</td><td>c2</td></tr></table>",
+         {"a\xF1o", "dos", "tres", "uno", "dos", "c1 c2"}},
+        {"pre keeps its lines, attributes with '>' in quotes",
+         "<div title=\"a > b\">x</div><pre>  uno\n\tdos</pre>",
+         {"x", "uno", "dos"}},
+        {"head without an end tag, unknown entity and a lone '<'",
+         "<head><title>t</title><body>1 < 2 &zz; 3",
+         {"1 < 2 &zz; 3"}},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        ASSERT_EQ(htmlToText(c.html, text), LoadStatus::Ok) << c.name;
+        EXPECT_EQ(documentLines(text), c.lines) << c.name;
+    }
+    std::string text;
+    EXPECT_EQ(htmlToText(std::string("<p>\0\0</p>", 9), text), LoadStatus::Binary);
+}
+
+TEST(RtfToText, BodyTextWithoutTablesFieldsAndPictures) {
+    const std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss "
+        "Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "{\\*\\generator Prueba;}{\\info{\\title T\\'edtulo}}"
+        "\\pard\\f0\\fs24 El a\\'f1o pasado\\par\n"
+        "Segunda l\\u237?nea: \\ldblquote hola\\rdblquote\\tab fin\\par\n"
+        "{\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt enlace}}\\line "
+        "{\\pict\\pngblip 89504e47}llaves \\{ \\} y barra \\\\\\par"
+        "{\\header cabecera\\par}{\\footnote nota}\\uc2\\u8364\\'80\\'80 euro\\par}";
+    std::string text;
+    ASSERT_EQ(rtfToText(rtf, text), LoadStatus::Ok);
+    EXPECT_EQ(documentLines(text),
+              (std::vector<std::string>{cp("El año pasado"), cp("Segunda línea: “hola” fin"), "enlace",
+                                        "llaves { } y barra \\", cp("€ euro")}));
+}
+
+TEST(RtfToText, BrokenDocumentsAreRefused) {
+    std::string text;
+    EXPECT_EQ(rtfToText("hola", text), LoadStatus::Corrupt);
+    EXPECT_EQ(rtfToText("{\\rtf1 truncado\\par", text), LoadStatus::Corrupt);
+    EXPECT_EQ(rtfToText("{\\rtf1 " + std::string(100000, '{'), text), LoadStatus::Corrupt);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(rtfToText("{\\rtf1 bien}", text), LoadStatus::Ok);
+    EXPECT_EQ(text, "bien");
+}
+
+}  // namespace
+}  // namespace teclora
