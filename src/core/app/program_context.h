@@ -15,6 +15,8 @@ struct ProgramContext {
     std::string dataFolder;
     // "Teclora.dat" or "CursoTeclora.dat", chosen when the main window is created.
     std::string usersFileName = "CursoTeclora.dat";
+    // The main window's user label ("Usuario: " + name), empty while nobody is logged in.
+    std::string userLabel;
     // True in the timed-test edition.
     bool timedTestEdition = true;
 

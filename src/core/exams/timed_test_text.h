@@ -1,0 +1,16 @@
+#pragma once
+// The text of a timed test: a plain file (".txt" or ".lec", compared exactly) is read and decoded;
+// anything else goes through the word processor. The lines are prepared with the Enter mark.
+
+#include <string>
+#include <vector>
+
+#include "core/content/external_document.h"
+#include "core/content/external_status.h"
+
+namespace teclora {
+
+LoadStatus loadTimedTestLines(const std::string& path, DocumentReader& documents,
+                              std::vector<std::string>& lines);
+
+}  // namespace teclora

@@ -1,0 +1,93 @@
+#include "core/users/html_export.h"
+
+#include <cstdio>
+
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+
+std::string htmlEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string scriptEncode(std::string_view text) {
+    std::string out = "<SCRIPT LANGUAGE=JAVASCRIPT>document.write(unescape(\"";
+    out.reserve(out.size() + text.size() * 4 + 16);
+    char buf[8];
+    for (char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b < 0xA0) {
+            std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(cp1252ToUnicode(b)));
+        } else {
+            std::snprintf(buf, sizeof buf, "\\x%02X", b);
+        }
+        out += buf;
+    }
+    out += "\"));</SCRIPT>";
+    return out;
+}
+
+std::string replaceExtension(const std::string& path, const std::string& extension) {
+    const size_t slash = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        return path.substr(0, dot) + extension;
+    return path + extension;
+}
+
+std::string fileNameOnly(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace teclora
+
+#include <sys/stat.h>
+
+#include "core/foundation/ini_file.h"
+
+namespace teclora {
+
+bool writeExportFile(const std::string& path, const std::string& data) {
+    struct stat st {};
+    const bool existed = ::stat(path.c_str(), &st) == 0;
+    if (existed && !S_ISREG(st.st_mode)) return false;
+    const bool ok = writeFileAtomically(path, data);
+    if (ok && existed) ::chmod(path.c_str(), st.st_mode & 07777);
+    return ok;
+}
+
+}  // namespace teclora
+
+namespace teclora {
+
+std::string exportFailedMessage(int language, const std::string& path) {
+    return (language == 1 ? std::string("Could not save the file:")
+                          : cp("No se ha podido guardar el archivo:")) +
+           "\r\n" + path;
+}
+
+}  // namespace teclora
