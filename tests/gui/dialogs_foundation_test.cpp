@@ -1,0 +1,84 @@
+#include <QtTest>
+
+#include "gui/foundation/file_dialog_filter.h"
+#include "gui/foundation/scripted_dialogs.h"
+
+using namespace teclora;
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void windowsFiltersBecomeQtFilters() {
+        const QString filter = QString::fromUtf8(
+            "Archivos de texto sin formato (*.txt)|*.txt|Documentos|*.doc;*.docx; *.odt|Todos los archivos "
+            "(*.*)|*.*");
+        QCOMPARE(qtFileFilters(filter), (QStringList{QStringLiteral("Archivos de texto sin formato (*.txt)"),
+                                                     QStringLiteral("Documentos (*.doc *.docx *.odt)"),
+                                                     QStringLiteral("Todos los archivos (*)")}));
+        QCOMPARE(qtSelectedFilter(filter, 2), QStringLiteral("Documentos (*.doc *.docx *.odt)"));
+        QCOMPARE(qtSelectedFilter(filter, 0), QStringLiteral("Archivos de texto sin formato (*.txt)"));
+        QCOMPARE(qtSelectedFilter(filter, 9), QStringLiteral("Archivos de texto sin formato (*.txt)"));
+        // The patterns decide, even when the description shows others; a dangling description is dropped.
+        QCOMPARE(qtFileFilters(QStringLiteral("Lecciones (*.txt)|*.lec|Sin patrones")),
+                 QStringList{QStringLiteral("Lecciones (*.lec)")});
+        QCOMPARE(qtFileFilters(QStringLiteral("|*.exp")), QStringList{QStringLiteral("*.exp (*.exp)")});
+        QVERIFY(qtFileFilters(QString()).isEmpty());
+        QVERIFY(qtSelectedFilter(QString(), 1).isEmpty());
+    }
+
+    void scriptedAnswersInOrderAndRecordsTheQuestions() {
+        ScriptedDialogs d;
+        d.answer("/tmp/a.txt")
+            .cancel()
+            .answer(QString())
+            .answer(2)
+            .answer(QColor(Qt::red))
+            .answer(QFont("Arial"));
+
+        FileDialogRequest open;
+        open.title = QStringLiteral("Abrir");
+        open.filter = QStringLiteral("Archivos de texto sin formato (*.txt)|*.txt");
+        open.filterIndex = 1;
+        open.initialFolder = QStringLiteral("/home");
+        QCOMPARE(d.openFile(open), std::optional<QString>(QStringLiteral("/tmp/a.txt")));
+        QCOMPARE(d.chooseFolder(QStringLiteral("Elija la carpeta..."), QString()), std::nullopt);
+        // An empty answer is not a cancelled one.
+        const auto typed =
+            d.inputBox(QStringLiteral("Usuario"), QStringLiteral("Nombre:"), QStringLiteral("Ana"));
+        QVERIFY(typed.has_value());
+        QVERIFY(typed->isEmpty());
+        d.ShowMessageBox(std::string("Lecci\xF3n terminada"),
+                         MessageKind::Information);  // CP1252 from the core
+        QCOMPARE(d.AskYesNoCancel(QStringLiteral("¿Guardar?")), 2);
+        QCOMPARE(d.chooseColor(Qt::black), std::optional<QColor>(QColor(Qt::red)));
+        QCOMPARE(d.chooseFont(QFont())->family(), QStringLiteral("Arial"));
+        QCOMPARE(d.pendingAnswers(), 0);
+        QVERIFY2(d.errors().isEmpty(), qPrintable(d.errors().join('\n')));
+
+        const auto& asked = d.asked();
+        QCOMPARE(asked.size(), size_t(7));
+        QCOMPARE(asked[0].what, ScriptedDialogs::Asked::OpenFile);
+        QCOMPARE(asked[0].file.filter, open.filter);
+        QCOMPARE(asked[0].file.initialFolder, QStringLiteral("/home"));
+        QCOMPARE(asked[1].title, QStringLiteral("Elija la carpeta..."));
+        QCOMPARE(asked[2].text, QStringLiteral("Nombre:"));
+        QCOMPARE(asked[2].value, QStringLiteral("Ana"));
+        QCOMPARE(asked[3].kind, MessageKind::Information);
+        QCOMPARE(d.messages(),
+                 (QStringList{QString::fromUtf8("Lección terminada"), QStringLiteral("¿Guardar?")}));
+    }
+
+    void missingOrWrongAnswersCancelAndAreReported() {
+        ScriptedDialogs d;
+        QCOMPARE(d.AskYesNoCancel(QStringLiteral("¿Seguro?")), 0);
+        d.answer(QStringLiteral("not a colour"));
+        QCOMPARE(d.chooseColor(Qt::black), std::nullopt);
+        d.answer(7);  // not an answer a question can give
+        QCOMPARE(d.AskYesNoCancel(QStringLiteral("¿Seguro?")), 0);
+        QCOMPARE(d.saveFile({}), std::nullopt);
+        QCOMPARE(d.errors().size(), 3);
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_foundation_test.moc"
