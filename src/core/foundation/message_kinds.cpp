@@ -1,6 +1,6 @@
 #include "core/foundation/message_kinds.h"
 
-#include "core/foundation/cp1252.h"
+#include "core/foundation/text_table.h"
 
 namespace teclora {
 
@@ -10,18 +10,11 @@ std::optional<MessageKind> messageKindFromNumber(int kind) {
 }
 
 std::string messageTitle(MessageKind kind, int language) {
-    // TODO(texttable): the four titles belong in the TextTable ("Aviso"/"Warning", "Error",
-    // "Información"/"Information", "Confirmación"/"Confirmation"); read from there once it has them.
-    const bool english = language == 1;
     switch (kind) {
-        case MessageKind::Warning:
-            return english ? "Warning" : "Aviso";
-        case MessageKind::Error:
-            return "Error";
-        case MessageKind::Information:
-            return english ? "Information" : cp("Información");
-        case MessageKind::Confirmation:
-            return english ? "Confirmation" : cp("Confirmación");
+        case MessageKind::Warning: return tableText(Txt::TitleWarning, language);
+        case MessageKind::Error: return tableText(Txt::TitleError, language);
+        case MessageKind::Information: return tableText(Txt::TitleInformation, language);
+        case MessageKind::Confirmation: return tableText(Txt::TitleConfirmation, language);
     }
     return {};
 }
