@@ -1,58 +1,99 @@
 // libSonLetTeclora: the voice plug-in. Reads aloud the character the learner must type next, with
 // espeak-ng, in a Spanish or English voice after the program's Language. Each new character cuts off
 // the one being read. Without a sound device, or without espeak-ng's data, it stays silent.
+//
+// The program calls SonarLetra after every key on its user-interface thread, so the call only hands the
+// character to a worker thread of ours: starting espeak-ng, and opening the sound device, take far
+// longer than a frame.
 
 #include <espeak-ng/speak_lib.h>
 
-#include <cstring>
+#include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/foundation/plugin_letter_names.h"
 
 namespace {
 
-std::mutex gLock;
-bool gTried = false;
-bool gReady = false;
-int gLanguage = 0;
-
-bool applyVoice() {
-    return espeak_SetVoiceByName(gLanguage == 1 ? "en" : "es") == EE_OK;
-}
-
-bool ready() {
-    if (!gTried) {
-        gTried = true;
-        gReady = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0 && applyVoice();
+class Reader {
+  public:
+    void read(unsigned char character) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = character;
+        hasPending_ = true;
+        start();
+        wake_.notify_one();
     }
-    return gReady;
+
+    void setLanguage(int language) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        language_ = language == 1 ? 1 : 0;
+    }
+
+  private:
+    void start() {
+        if (started_) return;
+        started_ = true;
+        std::thread([this] { run(); }).detach();
+    }
+
+    void run() {
+        const bool ready = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+        int voice = -1;
+        while (true) {
+            unsigned char character;
+            int language;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return hasPending_; });
+                hasPending_ = false;
+                character = pending_;
+                language = language_;
+            }
+            if (!ready) continue;
+            if (language != voice && espeak_SetVoiceByName(language == 1 ? "en" : "es") == EE_OK)
+                voice = language;
+            speak(teclora::spokenLetter(character, language));
+        }
+    }
+
+    static void speak(const teclora::SpokenLetter& spoken) {
+        if (spoken.text.empty()) return;
+        espeak_Cancel();
+        std::string text = spoken.text;
+        unsigned int flags = espeakCHARS_UTF8;
+        if (!spoken.isKeyName) {
+            // Single characters are named ("a", "coma", "uve doble") rather than read as a word.
+            if (text == "<") text = "&lt;";
+            if (text == "&") text = "&amp;";
+            text = "<say-as interpret-as=\"characters\">" + text + "</say-as>";
+            flags |= espeakSSML;
+        }
+        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool started_ = false;
+    bool hasPending_ = false;
+    unsigned char pending_ = 0;
+    int language_ = 0;
+};
+
+// Never destroyed: the worker may still be waiting when the program ends.
+Reader& reader() {
+    static Reader* r = new Reader;
+    return *r;
 }
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) void FijarIdioma(int language) {
-    std::lock_guard<std::mutex> lock(gLock);
-    gLanguage = language == 1 ? 1 : 0;
-    if (gReady) applyVoice();
+    reader().setLanguage(language);
 }
 
 extern "C" __attribute__((visibility("default"))) void SonarLetra(unsigned char character) {
-    std::lock_guard<std::mutex> lock(gLock);
-    const teclora::SpokenLetter spoken = teclora::spokenLetter(character, gLanguage);
-    if (spoken.text.empty() || !ready()) return;
-    espeak_Cancel();
-    if (spoken.isKeyName) {
-        espeak_Synth(spoken.text.c_str(), spoken.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                     nullptr, nullptr);
-    } else {
-        // Single characters are named ("a", "coma", "uve doble") rather than read as a word.
-        const std::string ssml = "<say-as interpret-as=\"characters\">" +
-                                 (spoken.text == "<"   ? std::string("&lt;")
-                                  : spoken.text == "&" ? "&amp;"
-                                                       : spoken.text) +
-                                 "</say-as>";
-        espeak_Synth(ssml.c_str(), ssml.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8 | espeakSSML,
-                     nullptr, nullptr);
-    }
+    reader().read(character);
 }
