@@ -1,7 +1,28 @@
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "gui/foundation/file_dialog_filter.h"
+#include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/foundation/tf_mensajes.h"
+
+namespace {
+
+// Runs `action` on the modal dialog of type T once it is showing.
+template <typename T>
+void whenModal(std::function<void(T*)> action) {
+    QTimer::singleShot(0, [action] {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        action(d);
+    });
+}
+
+}  // namespace
 
 using namespace teclora;
 
@@ -77,6 +98,58 @@ class DialogsTest : public QObject {
         QCOMPARE(d.AskYesNoCancel(QStringLiteral("¿Seguro?")), 0);
         QCOMPARE(d.saveFile({}), std::nullopt);
         QCOMPARE(d.errors().size(), 3);
+    }
+
+    void realDialogsPassTheRequestOnAndTellCancelFromEmpty() {
+        Language language;
+        language.setLanguage(1);
+        QtDialogs dialogs(language);
+
+        whenModal<QInputDialog>([](QInputDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Usuario"));
+            QCOMPARE(d->labelText(), QStringLiteral("Nombre:"));
+            QCOMPARE(d->textValue(), QStringLiteral("Ana"));
+            d->setTextValue(QString());
+            d->accept();
+        });
+        const auto empty =
+            dialogs.inputBox(QStringLiteral("Usuario"), QStringLiteral("Nombre:"), QStringLiteral("Ana"));
+        QVERIFY(empty && empty->isEmpty());
+        whenModal<QInputDialog>([](QInputDialog* d) { d->reject(); });
+        QCOMPARE(dialogs.inputBox(QStringLiteral("Usuario"), QStringLiteral("Nombre:"), QString()),
+                 std::nullopt);
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("tema.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        FileDialogRequest r;
+        r.title = QStringLiteral("Abrir archivo");
+        r.filter = QStringLiteral("Documentos|*.docx|Archivos de texto sin formato (*.txt)|*.txt");
+        r.filterIndex = 2;
+        r.initialFolder = dir.path();
+        whenModal<QFileDialog>([&](QFileDialog* d) {
+            QCOMPARE(d->windowTitle(), r.title);
+            QCOMPARE(d->nameFilters(), qtFileFilters(r.filter));
+            QCOMPARE(d->selectedNameFilter(), QStringLiteral("Archivos de texto sin formato (*.txt)"));
+            QCOMPARE(d->fileMode(), QFileDialog::ExistingFile);
+            QCOMPARE(QDir(d->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+            d->selectFile(file.fileName());
+            static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept checks the file
+        });
+        const auto chosen = dialogs.openFile(r);
+        QVERIFY(chosen);
+        QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(file.fileName()).canonicalFilePath());
+
+        // The message operations show the program's own box, in the current language.
+        whenModal<TFMensajes>([](TFMensajes* box) {
+            QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
+                     QStringLiteral("Warning"));
+            box->btnNoClick();
+        });
+        dialogs.ShowMessageBox(std::string("x"), MessageKind::Warning);
+        whenModal<TFMensajes>([](TFMensajes* box) { box->btnNoClick(); });
+        QCOMPARE(dialogs.AskYesNoCancel(QStringLiteral("?")), 2);
     }
 };
 
