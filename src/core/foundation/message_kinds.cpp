@@ -11,10 +11,14 @@ std::optional<MessageKind> messageKindFromNumber(int kind) {
 
 std::string messageTitle(MessageKind kind, int language) {
     switch (kind) {
-        case MessageKind::Warning: return tableText(Txt::TitleWarning, language);
-        case MessageKind::Error: return tableText(Txt::TitleError, language);
-        case MessageKind::Information: return tableText(Txt::TitleInformation, language);
-        case MessageKind::Confirmation: return tableText(Txt::TitleConfirmation, language);
+        case MessageKind::Warning:
+            return tableText(Txt::TitleWarning, language);
+        case MessageKind::Error:
+            return tableText(Txt::TitleError, language);
+        case MessageKind::Information:
+            return tableText(Txt::TitleInformation, language);
+        case MessageKind::Confirmation:
+            return tableText(Txt::TitleConfirmation, language);
     }
     return {};
 }
