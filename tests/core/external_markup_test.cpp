@@ -23,6 +23,13 @@ TEST(FinishDocumentText, LoneCrBecomesCrLfAndEndsAreTrimmed) {
     EXPECT_EQ(finishDocumentText("a\rb"), "a\r\nb");
 }
 
+TEST(IsBinaryNonDocument, NulBytesWithoutAnOfficeSignature) {
+    EXPECT_TRUE(isBinaryNonDocument(std::string("MZ\x90\0", 4)));
+    EXPECT_FALSE(isBinaryNonDocument(std::string("PK\x03\x04\0\0", 6)));
+    EXPECT_FALSE(isBinaryNonDocument(std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0", 9)));
+    EXPECT_FALSE(isBinaryNonDocument("{\\rtf1 texto}"));
+}
+
 TEST(HtmlToText, BodyTextByParagraphs) {
     struct Case {
         const char* name;
@@ -39,7 +46,7 @@ TEST(HtmlToText, BodyTextByParagraphs) {
         {"cp1252 page, line breaks, lists and tables",
          "<p>a\xF1o<br>dos<BR/>tres</p><ul><li>uno</li><li>dos</li></ul>"
          "<table><tr><td>c1</td><td>c2</td></tr></table>",
-         {"a\xF1o", "dos", "tres", "uno", "dos", "c1 c2"}},
+         {"a\xF1o", "dos", "tres", "uno", "dos", "c1", "c2"}},
         {"pre keeps its lines, attributes with '>' in quotes",
          "<div title=\"a > b\">x</div><pre>  uno\n\tdos</pre>",
          {"x", "uno", "dos"}},

@@ -2,6 +2,11 @@
 
 namespace teclora {
 
+bool isBinaryNonDocument(std::string_view head) {
+    if (head.starts_with("PK\x03\x04") || head.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return false;
+    return head.find('\0') != std::string_view::npos;
+}
+
 std::string finishDocumentText(std::string_view text) {
     auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);

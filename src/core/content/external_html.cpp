@@ -186,10 +186,7 @@ LoadStatus htmlToText(std::string_view bytes, std::string& text) {
             if (kind == TagKind::Block) {
                 breakParagraph();
             } else if (kind == TagKind::Cell) {
-                if (closing) {
-                    out.push_back('\t');
-                    pendingSpace = false;
-                }
+                if (closing) breakParagraph();
             } else if (kind == TagKind::Pre) {
                 breakParagraph();
                 preDepth += closing ? (preDepth > 0 ? -1 : 0) : 1;

@@ -1,6 +1,6 @@
 #pragma once
 // The text of a web page (.htm, .html) without a word processor: the body's text, one paragraph per
-// block element, table cells separated by TAB, white space collapsed outside <pre>, entities decoded,
+// block element and per table cell, white space collapsed outside <pre>, entities decoded,
 // scripts, styles and the head left out.
 
 #include <string>

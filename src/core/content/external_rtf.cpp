@@ -217,9 +217,9 @@ LoadStatus rtfToText(std::string_view bytes, std::string& text) {
             continue;
         }
         if (state.skip) continue;
-        if (word == "par" || word == "line" || word == "row" || word == "sect" || word == "page") {
+        if (word == "par" || word == "line" || word == "cell" || word == "sect" || word == "page") {
             out.push_back('\r');
-        } else if (word == "tab" || word == "cell") {
+        } else if (word == "tab") {
             out.push_back('\t');
         } else if (word == "emdash") {
             out.push_back('\x97');

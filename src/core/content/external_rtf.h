@@ -1,6 +1,6 @@
 #pragma once
-// The text of a rich-text document (.rtf) without a word processor: paragraphs ended by CR, tabs and
-// table cells as TAB, "\'hh" and "\uN" characters decoded, tables of fonts, colours and styles,
+// The text of a rich-text document (.rtf) without a word processor: paragraphs and table cells ended
+// by CR, tabs as TAB, "\'hh" and "\uN" characters decoded, tables of fonts, colours and styles,
 // pictures, fields' instructions, headers, footers and footnotes left out.
 
 #include <string>
