@@ -1,15 +1,11 @@
 // The program's entry point. The same source builds both editions; TECLORA_TIMED_TEST_EDITION
 // selects the timed-test edition (1) or the course edition (0).
 
-#include <QApplication>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
-#include "core/app/program_context.h"
-#include "core/foundation/data_folder.h"
 #include "core/foundation/version.h"
-#include "platform/environment.h"
+#include "gui/app/program.h"
 
 #ifndef TECLORA_TIMED_TEST_EDITION
 #define TECLORA_TIMED_TEST_EDITION 1
@@ -47,20 +43,5 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Teclora"));
-    QApplication::setApplicationVersion(QString::fromLatin1(teclora::kVersionText));
-
-    teclora::ProgramContext context;
-    context.timedTestEdition = kTimedTestEdition;
-    std::string error;
-    if (!teclora::setUpDataFolder(QCoreApplication::arguments(), context.dataFolder, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    context.usersFileName = teclora::chooseUsersFileName(context.dataFolder);
-
-    // The windows arrive with their own modules; until then the application starts and ends cleanly.
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    return teclora::runProgram(argc, argv, kTimedTestEdition);
 }

@@ -17,6 +17,8 @@ struct ProgramContext {
     std::string usersFileName = "CursoTeclora.dat";
     // The main window's user label ("Usuario: " + name), empty while nobody is logged in.
     std::string userLabel;
+    // Millions of processor ticks per second, measured once after start-up (0 until then).
+    long long processorSpeed = 0;
     // True in the timed-test edition.
     bool timedTestEdition = true;
 

@@ -1,0 +1,100 @@
+#include "gui/app/program.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
+#include <mutex>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/app/shutdown.h"
+#include "core/foundation/data_folder.h"
+#include "gui/app/documents.h"
+#include "gui/app/late_sound_player.h"
+#include "gui/app/tf_lanzador.h"
+#include "gui/app/tf_splash.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/exams/tf_rapitest.h"
+#include "gui/foundation/foundation_resources.h"
+#include "gui/foundation/program_sounds.h"
+#include "gui/foundation/qt_dialogs.h"
+#include "platform/environment.h"
+#include "platform/process.h"
+
+namespace teclora {
+namespace {
+
+// The splash's pacing: off in this build, so no window waits for the progress strip.
+constexpr int kSplashPacingMs = 0;
+
+}  // namespace
+
+int runProgram(int argc, char* argv[], bool timedTestEdition) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Teclora"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8("Curso de mecanografía Teclora"));
+
+    ProgramContext context;
+    context.timedTestEdition = timedTestEdition;
+    std::string error;
+    if (!setUpDataFolder(QCoreApplication::arguments(), context.dataFolder, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    context.usersFileName = chooseUsersFileName(context.dataFolder);
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--data-dir") {
+            ++i;
+            continue;
+        }
+        if (a.rfind("--data-dir=", 0) == 0) continue;
+        args.push_back(a);
+    }
+    Modes modes(args, timedTestEdition);
+
+    initFoundationResources();
+    std::mutex networkLock;
+    ShutdownRoutine shutdown(networkLock);
+
+    TFSplash splash(QString::fromStdString(modes.splashModeName()),
+                    modes.test(Mode::Turbo) || modes.test(Mode::SubZero) ? 0 : kSplashPacingMs);
+    splash.show();
+    splash.repaint();
+    splash.step();
+
+    QtDialogs dialogs(context.language);
+    LateSoundPlayer sounds;
+    std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
+    WindowServices services{
+        context,    modes,
+        dialogs,    sounds,
+        *documents, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
+    Windows windows(services, [&splash] { splash.step(); });
+
+    measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
+    splash.close();
+
+    // The sound device is opened once the first window is on screen.
+    QTimer::singleShot(0, &app, [&sounds] { sounds.setPlayer(makeProgramSoundPlayer(nullptr)); });
+
+    bool quitRequested = false;
+    windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
+    QApplication::setQuitOnLastWindowClosed(false);
+    windows.lanzador().FormShow();
+    raiseProcessPriority();
+    int code = 0;
+    if (!quitRequested) {
+        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+        code = QApplication::exec();
+    }
+    shutdown.run("alfinaldeldpr");
+    return code;
+}
+
+}  // namespace teclora

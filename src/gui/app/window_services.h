@@ -1,0 +1,27 @@
+#pragma once
+// What every window is given: the program context and the services through which it asks the
+// user, plays sounds, reads documents and opens pages.
+
+#include <QString>
+#include <functional>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/content/external_document.h"
+#include "core/foundation/feedback_sound_player.h"
+
+namespace teclora {
+
+class Dialogs;
+
+struct WindowServices {
+    ProgramContext& context;
+    Modes& modes;
+    Dialogs& dialogs;
+    SoundPlayer& sounds;
+    DocumentReader& documents;
+    // Opens a saved page in the user's browser (tests record instead).
+    std::function<void(const QString& path)> openPage;
+};
+
+}  // namespace teclora

@@ -1,0 +1,392 @@
+#include "gui/exams/tf_rapitest.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTime>
+
+#include "core/content/external_status.h"
+#include "core/exams/timed_test_text.h"
+#include "core/foundation/feedback_sounds.h"
+#include "gui/app/tf_acerca_azul.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/common/gradient_box.h"
+#include "gui/exams/tf_resultados_examen.h"
+#include "gui/foundation/colored_label.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/foundation_resources.h"
+#include "gui/foundation/svg_picture.h"
+#include "platform/qt_text.h"
+
+static void initExamsResources() {
+    Q_INIT_RESOURCE(exams);
+}
+
+namespace teclora {
+namespace {
+
+constexpr int kClientWidth = 702;
+constexpr int kClientHeight = 407;
+constexpr int kSideWidth = 213;
+const QColor kLime(0, 255, 0);
+
+QFont courier(int pixels, bool bold) {
+    QFont f("Courier New");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+              const QString& style) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setStyleSheet(style);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, const QString& background) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setGeometry(geometry);
+    f->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(name, background));
+    return f;
+}
+
+QFrame* redFrame(QWidget* parent, const QRect& geometry) {
+    auto* f = new QFrame(parent);
+    f->setGeometry(geometry);
+    f->setStyleSheet("QFrame { background: transparent; border: 2px solid red; border-radius: 10px; }");
+    return f;
+}
+
+}  // namespace
+
+TFRapitest::TFRapitest(WindowServices& services, Windows& windows, QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      windows_(windows),
+      test_(services.context.language, [this](const std::string& text) {
+          // The width of the typed characters in the typing font (LabelCopiado2).
+          return QFontMetrics(labelACopiar_->font()).horizontalAdvance(toQString(text));
+      }) {
+    initExamsResources();
+    setObjectName("FRapitest");
+    setWindowTitle("Rapitest");
+    build();
+    timerPPM_.setInterval(1000);
+    connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
+    timerReloj_.setInterval(1000);
+    connect(&timerReloj_, &QTimer::timeout, this, [this] { TimerRelojTimer(); });
+    timerReloj_.start();
+    ApplyLanguage();
+    refresh();
+}
+
+TFRapitest::~TFRapitest() = default;
+
+void TFRapitest::build() {
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kSideWidth * 2 + 120, kClientHeight);
+    setMaximumHeight(kClientHeight);  // the height never changes
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    panelTitulo_ = panel(this, "PanelTitulo", QRect(0, 0, kClientWidth, 50), "black");
+    new GradientBox(Qt::black, Qt::red, panelTitulo_);
+    labelTitular_ = label(panelTitulo_, "LabelTitular", QString(), QRect(0, 0, kClientWidth, 50),
+                          "color: #00FF00; background: transparent;");
+    labelTitular_->setFont(courier(24, true));
+    labelTitular_->setAlignment(Qt::AlignCenter);
+
+    panelLineas_ = panel(this, "PanelLineas", QRect(0, 50, kClientWidth, 105), "black");
+    labelACopiar_ = label(panelLineas_, "LabelACopiar", QString(), QRect(4, 7, 5000, 38),
+                          "color: #00FF00; background: transparent;");
+    labelACopiar_->setFont(courier(32, true));
+    labelACopiar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panelCopiado_ = panel(panelLineas_, "PanelCopiado", QRect(4, 63, 5000, 36), "black");
+    labelCopiado_ = new TColoredLabel(panelCopiado_);
+    labelCopiado_->setObjectName("LabelCopiado");
+    labelCopiado_->setGeometry(0, 0, 5000, 36);
+    labelCopiado_->setFont(courier(32, true));
+    labelCopiado_->setColor(Qt::black);
+    labelCopiado_->setFontColor(kLime);
+    imgFlecha_ = new SvgPicture(QStringLiteral(":/exams/arrow.svg"), panelLineas_);
+    imgFlecha_->setObjectName("ImgFlecha");
+    imgFlecha_->setGeometry(4, 43, 13, 19);
+    imgFlecha_->setToolTip(QString::fromUtf8("Pulse para eliminar"));
+    imgFlecha_->hide();
+
+    const int bodyTop = 155;
+    const int bodyHeight = kClientHeight - bodyTop;
+
+    // Left: the information panel.
+    auto* info = panel(this, "PanelInfo", QRect(0, bodyTop, kSideWidth, bodyHeight), "#101010");
+    label(info, "LabelPanelInfoSombra", QString::fromUtf8("Panel Informativo"), QRect(12, 5, 200, 20),
+          "color: red; font: bold 15px 'Arial'; background: transparent;");
+    label(info, "LabelPanelInfo", QString::fromUtf8("Panel Informativo"), QRect(10, 4, 200, 20),
+          "color: yellow; font: bold 15px 'Arial'; background: transparent;");
+    auto* infoGradient = new GradientBox(Qt::black, kLime, info);
+    infoGradient->setGeometry(0, 28, kSideWidth, 6);
+    sbCargarUsuario_ = new QPushButton(info);
+    sbCargarUsuario_->setObjectName("SBCargarUsuario");
+    sbCargarUsuario_->setGeometry(31, 42, 150, 36);
+    sbCargarUsuario_->setFocusPolicy(Qt::NoFocus);
+    sbCargarUsuario_->setCursor(pointingCursor());
+    sbCargarUsuario_->setToolTip(QString::fromUtf8("Abrir archivo de examen..."));
+    sbCargarUsuario_->setStyleSheet(
+        "QPushButton { color: navy; font: bold 19px 'Arial'; background: qlineargradient(x1:0, y1:0, x2:0, "
+        "y2:1,"
+        " stop:0 #FFFFFF, stop:1 #C8C8C8); border: 1px solid #707070; border-radius: 5px; }"
+        " QPushButton:hover { background: #FFFFE0; } QPushButton:pressed { background: #B0B0B0; }");
+    connect(sbCargarUsuario_, &QPushButton::clicked, this, [this] { SBCargarUsuarioClick(); });
+
+    auto* figures = panel(info, "PanelFiguras", QRect(0, 86, kSideWidth, bodyHeight - 86), "black");
+    redFrame(figures, QRect(6, 4, kSideWidth - 12, 64));
+    redFrame(figures, QRect(6, 74, kSideWidth - 12, 86));
+    const QString figureStyle = "color: #00FF00; background: transparent;";
+    labelPPM_ = label(figures, "LabelPPM", "PPM:", QRect(16, 12, 190, 20), figureStyle);
+    labelNErrores_ = label(figures, "LabelNErrores", QString(), QRect(16, 38, 190, 20), figureStyle);
+    labelTiempo_ = label(figures, "LabelTiempo", QString(), QRect(16, 82, 190, 20), figureStyle);
+    for (QLabel* l : {labelPPM_, labelNErrores_, labelTiempo_}) l->setFont(courier(12, false));
+    panelProgresoErrores_ = panel(figures, "PanelProgresoErrores", QRect(16, 112, 97, 17), "green");
+    panelProgresoErrores_->setToolTip(QString::fromUtf8("Porcentaje de errores cometidos"));
+    panelProgresoErroresInt_ =
+        panel(panelProgresoErrores_, "PanelProgresoErroresInt", QRect(1, 1, 0, 15), "#FF3030");
+
+    // Centre: the logo.
+    panelTeclora_ = panel(this, "PanelTeclora",
+                          QRect(kSideWidth, bodyTop, kClientWidth - 2 * kSideWidth, bodyHeight), "black");
+    auto* centreGradient = new GradientBox(Qt::black, QColor(192, 192, 192), panelTeclora_);
+    centreGradient->setObjectName("PaintBoxCentro");
+    centreGradient->setGeometry(0, 0, panelTeclora_->width(), panelTeclora_->height());
+    QFont logo("Arial");
+    logo.setPixelSize(37);
+    logo.setBold(true);
+    labelTecloraSombra_ = label(panelTeclora_, "LabelTecloraSombra", "Rapitest", QRect(0, 0, 10, 10),
+                                "color: black; background: transparent;");
+    labelTecloraSombra_->setFont(logo);
+    logo.setItalic(true);
+    labelTeclora_ = label(panelTeclora_, "LabelTeclora", "Rapitest", QRect(0, 0, 10, 10),
+                          "color: #00FF00; background: transparent;");
+    labelTeclora_->setFont(logo);
+    labelTecloraSombra_->adjustSize();
+    labelTeclora_->adjustSize();
+
+    // Right: the auxiliary panel.
+    auto* aux = panel(this, "PanelAuxiliar",
+                      QRect(kClientWidth - kSideWidth, bodyTop, kSideWidth, bodyHeight), "#101010");
+    label(aux, "LabelAutor", QString::fromUtf8("Teclora · Rapitest"), QRect(10, 4, 195, 20),
+          "color: silver; font: italic 12px 'Arial'; background: transparent;");
+    auto* auxGradient = new GradientBox(kLime, Qt::black, aux);
+    auxGradient->setGeometry(0, 28, kSideWidth, 6);
+    labelMensaje_ = label(aux, "LabelMensaje", QString(), QRect(10, 40, 193, 44),
+                          "color: yellow; font: bold 13px 'Arial'; background: transparent;");
+    labelMensaje_->setWordWrap(true);
+    labelMensaje_->setAlignment(Qt::AlignCenter);
+    imageLogo_ = new SvgPicture(QStringLiteral(":/exams/logo.svg"), aux);
+    imageLogo_->setObjectName("ImageLogo");
+    imageLogo_->setGeometry((kSideWidth - 64) / 2, 92, 64, 64);
+    imageLogo_->setToolTip(QString::fromUtf8("Acerca de..."));
+    imageLogo_->setCursor(pointingCursor());
+    connect(imageLogo_, &SvgPicture::clicked, this, [this] { ImageLogoClick(); });
+    labelReloj_ = label(aux, "LabelReloj", "00:00:00", QRect(10, 180, 193, 40),
+                        "color: #00FF00; background: black; border: 1px solid #006000;");
+    labelReloj_->setFont(courier(26, true));
+    labelReloj_->setAlignment(Qt::AlignCenter);
+
+    // Every key goes to the window: nothing inside takes the focus.
+    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFRapitest::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    const int w = width();
+    panelTitulo_->resize(w, 50);
+    for (QWidget* child : panelTitulo_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        child->resize(w, 50);
+    panelLineas_->resize(w, 105);
+    test_.setBandWidth(w);
+    if (auto* aux = findChild<QFrame*>("PanelAuxiliar")) aux->move(w - kSideWidth, aux->y());
+    panelTeclora_->resize(std::max(0, w - 2 * kSideWidth), panelTeclora_->height());
+    if (auto* g = panelTeclora_->findChild<GradientBox*>("PaintBoxCentro")) g->resize(panelTeclora_->size());
+    // The logo stays centred, its shadow 6 pixels right and lower.
+    const int x = (panelTeclora_->width() - labelTeclora_->width()) / 2;
+    labelTeclora_->move(x, 96);
+    labelTecloraSombra_->move(x + 6, 102);
+}
+
+void TFRapitest::ApplyLanguage() {
+    const Language& lang = services_.context.language;
+    labelTitular_->setText(toQString(lang.text(Txt::TimedTestTitle)));
+    sbCargarUsuario_->setText(toQString(lang.text(Txt::TimedTestStart)));
+    labelMensaje_->setText(toQString(lang.text(Txt::TimedTestMessagePanel)));
+    test_.applyLanguage();
+    refresh();
+}
+
+void TFRapitest::refresh() {
+    const TimedTestView& v = test_.view();
+    labelACopiar_->setText(toQString(v.lineToCopy));
+    labelCopiado_->setCaption(v.typedMarked);
+    imgFlecha_->setVisible(v.arrowVisible);
+    imgFlecha_->move(4 + v.arrowLeft, imgFlecha_->y());
+    labelPPM_->setText(toQString(v.labelPPM));
+    labelNErrores_->setText(toQString(v.labelErrors));
+    labelTiempo_->setText(toQString(v.labelTime));
+    panelProgresoErroresInt_->resize(v.barInnerWidth, panelProgresoErroresInt_->height());
+    if (v.clockRunning && !timerPPM_.isActive()) timerPPM_.start();
+    if (!v.clockRunning && timerPPM_.isActive()) timerPPM_.stop();
+}
+
+void TFRapitest::SBCargarUsuarioClick() {
+    const Language& lang = services_.context.language;
+    FileDialogRequest request;
+    request.title = toQString(lang.text(Txt::TimedTestSelectFile));
+    request.filter =
+        toQString(lang.text(services_.documents.IsWordAvailable() ? Txt::FilterAllTextDocumentsAndLessons
+                                                                  : Txt::FilterAllTextAndLessons));
+    request.filterIndex = 2;
+    request.initialFolder = QString::fromStdString(services_.context.dataFolder);
+    request.mustExist = true;
+    const auto file = services_.dialogs.openFile(request);
+    if (!file || !QFileInfo::exists(*file)) return;
+
+    const auto answer = services_.dialogs.inputBox(toQString(lang.text(Txt::TimedTestTimeCaption)),
+                                                   toQString(lang.text(Txt::TimedTestTimePrompt)), QString());
+    const TestTimeAnswer time =
+        parseTestTime(answer ? fromQString(*answer) : std::string(), answer.has_value());
+    if (!time.accepted) {
+        if (time.showInvalidMessage)
+            services_.dialogs.ShowMessageBox(lang.text(Txt::TimedTestBadTime), MessageKind::Error);
+        return;
+    }
+    services_.dialogs.ShowMessageBox(testTimeNotice(lang, time.seconds), MessageKind::Information);
+
+    test_.reset();
+    std::vector<std::string> lines;
+    const LoadStatus status = loadTimedTestLines(file->toStdString(), services_.documents, lines);
+    if (status != LoadStatus::Ok && status != LoadStatus::Unavailable) {
+        // A broken or unreadable file: say so and leave the window as it was.
+        services_.dialogs.ShowMessageBox(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
+        refresh();
+        return;
+    }
+    const auto ended = test_.start(std::move(lines), time.seconds);
+    refresh();
+    setFocus();
+    if (ended) showResults(*ended);
+}
+
+void TFRapitest::FormKeyPress(int ch) {
+    if (!test_.running()) return;
+    const auto out = test_.keyPress(ch);
+    if (out.sound) services_.sounds.play(SoundModule::Program, out.sound, false);
+    if (out.pause) {
+        const bool wasRunning = timerPPM_.isActive();
+        refresh();
+        pause();
+        test_.endPause(wasRunning);
+    }
+    refresh();
+    if (out.finished) showResults(*out.finished);
+}
+
+void TFRapitest::pause() {
+    services_.dialogs.ShowMessageBox(services_.context.language.text(Txt::MsgProgramPaused),
+                                     MessageKind::Information);
+}
+
+void TFRapitest::FormKeyUp(int virtualKey) {
+    // Tab moves the focus instead of reaching the key-press handler; its key-up brings it back.
+    if (virtualKey == 9) FormKeyPress(9);
+}
+
+void TFRapitest::TimerPPMTimer() {
+    const auto ended = test_.tick();
+    refresh();
+    if (ended) showResults(*ended);
+}
+
+void TFRapitest::TimerRelojTimer() {
+    if (isVisible()) labelReloj_->setText(QTime::currentTime().toString("hh:mm:ss"));
+}
+
+void TFRapitest::showResults(const TimedTestResult& result) {
+    timerPPM_.stop();
+    refresh();
+    windows_.resultadosExamen().showFromTimedTest(result);
+    setFocus();
+}
+
+void TFRapitest::FormClose() {
+    test_.close();
+    refresh();
+}
+
+void TFRapitest::ImageLogoClick() {
+    const bool wasRunning = timerPPM_.isActive();
+    timerPPM_.stop();
+    windows_.acercaAzul().exec();
+    if (wasRunning) timerPPM_.start();
+}
+
+void TFRapitest::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;  // handled on key-up
+    int ch = -1;
+    switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ch = 13;
+            break;
+        case Qt::Key_Backspace:
+            ch = 8;
+            break;
+        case Qt::Key_Escape:
+            ch = 27;
+            break;
+        default: {
+            const QString text = e->text();
+            if (text.isEmpty()) return;  // a modifier or a key without a character
+            ch = qcharToCp1252(text.at(0));
+        }
+    }
+    FormKeyPress(ch);
+}
+
+void TFRapitest::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Tab && !e->isAutoRepeat()) FormKeyUp(9);
+}
+
+bool TFRapitest::event(QEvent* e) {
+    // Keep Tab for the test instead of moving the focus; Escape must not close the window.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QDialog::event(e);
+}
+
+void TFRapitest::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void TFRapitest::done(int r) {
+    FormClose();
+    QDialog::done(r);
+}
+
+}  // namespace teclora

@@ -1,0 +1,67 @@
+#pragma once
+// TFResultadosExamen: the model text beside the typed text with its mistakes marked, the figures,
+// and the HTML page of the results. Called by the timed test, the classic window and the Core window.
+
+#include <QDialog>
+
+#include "core/exams/exam_page.h"
+#include "core/exams/timed_test.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace teclora {
+
+struct WindowServices;
+class TColoredLabel;
+class Windows;
+struct ExamHandOver;
+
+class TFResultadosExamen : public QDialog {
+    Q_OBJECT
+  public:
+    TFResultadosExamen(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
+
+    // The three entry points; each shows the window modally.
+    void showFromTimedTest(const TimedTestResult& result);
+    void showFromCourse(const ExamHandOver& handOver);
+    void showFromCore(const ExamHandOver& handOver);
+
+    // Fills the window without showing it (the entry points call this, then exec()).
+    void load(ExamResultsData data);
+    const ExamResultsData& data() const { return data_; }
+
+    void ApplyLanguage();
+    void FormShow();
+    void BtnGuardarClick();
+    void BtnCerrarClick();
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int r) override;
+
+  private:
+    QLabel* makeLabel(const char* name, QWidget* parent, int x, int y, int w, int h);
+
+    WindowServices& services_;
+    Windows& windows_;
+    ExamResultsData data_;
+    QLabel* labelOriginal_;
+    QLabel* labelEscrito_;
+    QScrollArea* scrollOriginal_;
+    QScrollArea* scrollEscrito_;
+    QLabel* labelModel_;
+    TColoredLabel* labelTyped_;
+    QLabel* labelPPM_;
+    QLabel* labelNErrores_;
+    QLabel* labelNota_;
+    QLabel* labelRetroceso_;
+    QPushButton* btnGuardar_;
+    QPushButton* btnCerrar_;
+};
+
+// Converts what a course window hands over into the window's data.
+ExamResultsData examResultsFromCourse(const ExamHandOver& handOver, bool core);
+
+}  // namespace teclora

@@ -1,0 +1,157 @@
+#include "gui/exams/tf_ver_examen.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/content/course_material.h"
+#include "core/exams/exam_page.h"
+#include "core/users/html_export.h"
+#include "gui/app/window_services.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/foundation_resources.h"
+#include "platform/qt_text.h"
+
+namespace teclora {
+namespace {
+
+std::vector<std::string> cpLines(const QStringList& lines) {
+    std::vector<std::string> out;
+    out.reserve(static_cast<size_t>(lines.size()));
+    for (const auto& l : lines) out.push_back(fromQString(l));
+    return out;
+}
+
+}  // namespace
+
+TFVerExamen::TFVerExamen(WindowServices& services, QWidget* parent) : QDialog(parent), services_(services) {
+    setObjectName("FVerExamen");
+    setWindowTitle(QString::fromUtf8("Ver/Imprimir Examen"));
+    setFixedSize(492, 273);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName("Memo1");
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo_->setStyleSheet("QPlainTextEdit { color: navy; background: white; }");
+    QFont f("Courier New");
+    f.setPixelSize(13);
+    memo_->setFont(f);
+    layout->addWidget(memo_);
+
+    auto* bar = new QHBoxLayout;
+    labelLineas_ = new QLabel(this);
+    labelLineas_->setObjectName("LabelNLineas");
+    labelCaracteres_ = new QLabel(this);
+    labelCaracteres_->setObjectName("LabelNCaracteres");
+    bar->addWidget(labelLineas_);
+    bar->addSpacing(10);
+    bar->addWidget(labelCaracteres_);
+    bar->addStretch();
+    const auto button = [this, bar](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromUtf8(text), this);
+        b->setObjectName(name);
+        b->setCursor(pointingCursor());
+        bar->addWidget(b);
+        return b;
+    };
+    connect(button("BtnImprimir", "&Imprimir"), &QPushButton::clicked, this, [this] { BtnImprimirClick(); });
+    connect(button("BtnGuardar", "&Guardar"), &QPushButton::clicked, this, [this] { BtnGuardarClick(); });
+    connect(button("BtnCerrar", "&Cerrar"), &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(bar);
+}
+
+void TFVerExamen::setText(const std::string& cp1252) {
+    QString text = toQString(cp1252);
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    memo_->setPlainText(text);
+    FormShow();
+}
+
+QStringList TFVerExamen::lines() const {
+    return memo_->toPlainText().split('\n');
+}
+
+void TFVerExamen::viewExam(int n) {
+    setText(courseMaterial().exam(n - 1));
+    exec();
+}
+
+void TFVerExamen::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+}
+
+void TFVerExamen::FormShow() {
+    const auto cp = cpLines(lines());
+    labelLineas_->setText(toQString(examViewLineCount(cp)));
+    labelCaracteres_->setText(toQString(examViewCharCount(cp)));
+}
+
+void TFVerExamen::printTo(QPrinter& printer) const {
+    QPainter painter(&printer);
+    QFont f = memo_->font();
+    f.setPointSize(11);
+    painter.setFont(f);
+    const QFontMetrics metrics(f, &printer);
+    const int lineHeight = metrics.height();
+    const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const QStringList all = lines();
+    const auto layout = layOutPrint(static_cast<int>(all.size()), lineHeight, pageHeight);
+    int page = 0;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i].page != page) {
+            printer.newPage();
+            page = layout[i].page;
+        }
+        painter.drawText(layout[i].x, layout[i].y + metrics.ascent(), all.at(static_cast<qsizetype>(i)));
+    }
+}
+
+void TFVerExamen::BtnImprimirClick() {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (!defaultPrinter.isNull()) {
+        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+        printTo(printer);
+        return;
+    }
+    // No printer on this system: offer a PDF file instead.
+    FileDialogRequest request;
+    request.title = QString::fromUtf8("Imprimir en un archivo PDF");
+    request.filter = QString::fromUtf8("Documento PDF (*.pdf)|*.pdf");
+    request.mustExist = false;
+    request.defaultSuffix = "pdf";
+    const auto chosen = services_.dialogs.saveFile(request);
+    if (!chosen) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(replaceExtension(chosen->toStdString(), ".pdf")));
+    printTo(printer);
+}
+
+void TFVerExamen::BtnGuardarClick() {
+    FileDialogRequest request;
+    request.title = QString::fromUtf8("Salvar examen");
+    request.filter = QString::fromUtf8("Archivo de texto|*.txt");
+    request.mustExist = false;
+    const auto chosen = services_.dialogs.saveFile(request);
+    if (!chosen) return;
+    const std::string path = replaceExtension(chosen->toStdString(), ".txt");
+    std::string data;
+    for (const auto& line : cpLines(lines())) data += line + "\r\n";
+    if (!writeExportFile(path, data)) {
+        services_.dialogs.ShowMessageBox(exportFailedMessage(services_.context.language.value(), path),
+                                         MessageKind::Error);
+    }
+}
+
+}  // namespace teclora

@@ -1,0 +1,42 @@
+#pragma once
+// TFVerExamen: a built-in exam's text before it is taken, to read, print or save as text.
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QPrinter;
+
+namespace teclora {
+
+struct WindowServices;
+
+class TFVerExamen : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFVerExamen(WindowServices& services, QWidget* parent = nullptr);
+
+    // Shows built-in exam n (1..15) modally.
+    void viewExam(int n);
+    // Fills the memo without showing the window.
+    void setText(const std::string& cp1252);
+    QStringList lines() const;
+
+    void FormShow();
+    void BtnImprimirClick();
+    void BtnGuardarClick();
+    // Prints the memo on `printer` with the program's pagination.
+    void printTo(QPrinter& printer) const;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    WindowServices& services_;
+    QPlainTextEdit* memo_;
+    QLabel* labelLineas_;
+    QLabel* labelCaracteres_;
+};
+
+}  // namespace teclora

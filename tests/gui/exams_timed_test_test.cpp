@@ -1,0 +1,183 @@
+// A whole timed test, offscreen: file and time from scripted answers, typing with errors and an
+// Enter at the end-of-line mark, the clock until time runs out, the results window and its page.
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/foundation/cp1252.h"
+#include "core/foundation/feedback_recording_player.h"
+#include "gui/app/documents.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/exams/tf_rapitest.h"
+#include "gui/exams/tf_resultados_examen.h"
+#include "gui/exams/tf_ver_examen.h"
+#include "gui/foundation/colored_label.h"
+#include "gui/foundation/scripted_dialogs.h"
+#include "platform/qt_text.h"
+
+using namespace teclora;
+
+class TimedTestWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir;
+        ProgramContext context;
+        Modes modes{{}, true};
+        ScriptedDialogs dialogs;
+        RecordingSoundPlayer sounds;
+        std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
+        QStringList opened;
+        WindowServices services{context, modes,      dialogs,
+                                sounds,  *documents, [this](const QString& p) { opened << p; }};
+        std::unique_ptr<Windows> windows;
+        Fixture() {
+            context.dataFolder = dir.path().toStdString();
+            context.userLabel = "Usuario: <Ana>";
+            windows = std::make_unique<Windows>(services);
+        }
+        QString write(const char* name, const QByteArray& bytes) {
+            const QString path = dir.filePath(name);
+            QFile f(path);
+            f.open(QIODevice::WriteOnly);
+            f.write(bytes);
+            return path;
+        }
+    };
+
+    static QString labelText(QWidget* w, const char* name) {
+        auto* l = w->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<missing %1>").arg(name);
+    }
+    static void type(QWidget* w, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    }
+
+  private slots:
+    void wholeTestUntilTimeRunsOut() {
+        Fixture fx;
+        TFRapitest& window = fx.windows->rapitest();
+        window.show();
+        const QString file = fx.write("texto.txt", "hola niño\r\n\r\n\tadiós amigo  \r\n");
+        fx.dialogs.answer(file).answer("0:20");
+        window.SBCargarUsuarioClick();
+        QCOMPARE(fx.dialogs.asked().at(0).file.filterIndex, 2);
+        QCOMPARE(fx.dialogs.messages().last(),
+                 QString::fromUtf8("Dispondrá de un total de 0 min. 20 sg. desde el momento en que pulse la "
+                                   "primera tecla del texto"));
+        QCOMPARE(labelText(&window, "LabelACopiar"), QString::fromUtf8("hola niño¶"));
+
+        type(&window, QString::fromUtf8("holX niño"));  // one wrong key
+        QTest::keyClick(&window, Qt::Key_Return);       // Enter at the mark is right
+        QCOMPARE(labelText(&window, "LabelACopiar"), QString::fromUtf8("adiós amigo¶"));
+        type(&window, QString::fromUtf8("adi"));
+        QTest::keyClick(&window, Qt::Key_Backspace);  // an ordinary keystroke: an error
+        QVERIFY(window.timerPPM().isActive());
+        QCOMPARE(fx.sounds.played.size(), size_t(14));
+        QCOMPARE(fx.sounds.played.back().name, std::string("FALLO"));
+
+        for (int i = 0; i < 10; ++i) window.TimerPPMTimer();
+        QCOMPARE(labelText(&window, "LabelPPM"), QString("PPM: 72"));
+        QCOMPARE(labelText(&window, "LabelNErrores"), QString::fromUtf8("Nº de errores: 2 (14%)"));
+        QCOMPARE(labelText(&window, "LabelTiempo"), QString("Tiempo: 10"));
+        window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("timed_test_running.png"));
+
+        // When the time runs out the results window opens modally; look at it and save the page.
+        const QString page = fx.dir.filePath("resultado.txt");
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            TFResultadosExamen& results = fx.windows->resultadosExamen();
+            QVERIFY(results.isVisible());
+            QCOMPARE(labelText(&results, "LabelNota"), QString("Examen CRONOMETRADO:   "));
+            QCOMPARE(labelText(&results, "LabelRetroceso"), QString::fromUtf8("CRONÓMETRO: 0:20"));
+            QCOMPARE(labelText(&results, "LabelPPM"), QString("PPM: 36"));
+            QCOMPARE(labelText(&results, "LabelTextoOriginal"),
+                     QString::fromUtf8("hola niño¶\nadiós amigo¶"));
+            auto* typed = results.findChild<TColoredLabel*>("LabelTextoEscrito");
+            QCOMPARE(toQString(typed->caption()),
+                     QString::fromUtf8("hol<C:red>X<C:lime> niño¶</>adi<C:red>\b<C:lime>"));
+            results.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("exam_results.png"));
+            fx.dialogs.answer(page);
+            results.BtnGuardarClick();
+            checked = true;
+        });
+        for (int i = 0; i < 10; ++i) window.TimerPPMTimer();
+        QVERIFY(checked);
+        QVERIFY(!window.test().running());
+        QCOMPARE(labelText(&window, "LabelACopiar"), QString());
+
+        const QString htm = fx.dir.filePath("resultado.htm");
+        QCOMPARE(fx.opened, QStringList{htm});
+        QCOMPARE(fx.dialogs.messages().last(),
+                 QString::fromUtf8("Resultado del examen guardado en el archivo: \r\nresultado.htm"));
+        QFile saved(htm);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray content = saved.readAll();
+        QVERIFY(content.startsWith("<SCRIPT LANGUAGE=JAVASCRIPT>document.write(unescape(\"\\x3C\\x48"));
+        QVERIFY(
+            content.endsWith("hol</FONT><FONT color=black>X</FONT><FONT color=white> ni\xF1o<BR>adi</FONT>"
+                             "<FONT color=black>\b</FONT><FONT color=white></big></FONT></BODY></HTML>"));
+        QVERIFY(fx.dialogs.errors().isEmpty());
+    }
+
+    void refusedTimesAndUnreadableFiles() {
+        Fixture fx;
+        TFRapitest& window = fx.windows->rapitest();
+        const QString file = fx.write("a.txt", "abc\n");
+        fx.dialogs.answer(file).answer("abc");
+        window.SBCargarUsuarioClick();
+        QCOMPARE(fx.dialogs.messages(),
+                 QStringList{QString::fromUtf8("El valor que ha escrito no es válido")});
+        QVERIFY(!window.test().running());
+
+        fx.dialogs.clear();
+        fx.dialogs.answer(file).cancel();  // a cancelled time box stops silently
+        window.SBCargarUsuarioClick();
+        QVERIFY(fx.dialogs.messages().isEmpty());
+
+        fx.dialogs.clear();
+        fx.dialogs.answer(fx.write("bin.txt", QByteArray("a\0b\0c", 5))).answer("1");
+        window.SBCargarUsuarioClick();
+        QCOMPARE(fx.dialogs.messages().last(), QString::fromUtf8("No se ha podido cargar el documento"));
+        QVERIFY(!window.test().running());
+    }
+
+    void escapePausesAndTabIsAKeystroke() {
+        Fixture fx;
+        TFRapitest& window = fx.windows->rapitest();
+        fx.dialogs.answer(fx.write("t.txt", "a\tb\n")).answer("1");
+        window.SBCargarUsuarioClick();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(fx.dialogs.messages().last(),
+                 QString::fromUtf8("Programa en PAUSA. Pulse \"Aceptar\" para continuar"));
+        QVERIFY(!window.timerPPM().isActive());
+        type(&window, "a");
+        QTest::keyClick(&window, Qt::Key_Tab);  // the tab arrives through its key-up
+        QCOMPARE(window.test().errors(), 1);    // the tab was turned into a space by the preparation
+    }
+
+    void examViewCountsAndSavesText() {
+        Fixture fx;
+        TFVerExamen& view = fx.windows->verExamen();
+        view.setText("  uno dos \r\ntres");
+        QCOMPARE(labelText(&view, "LabelNLineas"), QString::fromUtf8("Nº de líneas: 2"));
+        QCOMPARE(labelText(&view, "LabelNCaracteres"), QString::fromUtf8("Nº de caracteres: 11"));
+        fx.dialogs.answer(fx.dir.filePath("examen.doc"));
+        view.BtnGuardarClick();
+        QFile saved(fx.dir.filePath("examen.txt"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("  uno dos \r\ntres\r\n"));
+    }
+};
+
+QTEST_MAIN(TimedTestWindowTest)
+#include "exams_timed_test_test.moc"
