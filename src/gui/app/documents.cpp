@@ -1,19 +1,19 @@
 #include "gui/app/documents.h"
 
+#include <QApplication>
+
+#include "platform/documents/document_reader.h"
+
 namespace teclora {
-namespace {
 
-// Until the platform's readers are wired in: plain text only.
-class PlainTextOnly : public DocumentReader {
-  public:
-    bool IsWordAvailable() override { return false; }
-    DocumentText ReadWordDocument(const std::string&) override { return {LoadStatus::Unavailable, {}}; }
-};
-
-}  // namespace
-
-std::unique_ptr<DocumentReader> makeDocumentReader(const Modes&) {
-    return std::make_unique<PlainTextOnly>();
+std::unique_ptr<DocumentReader> makeDocumentReader(const Modes& modes) {
+    WordDocumentReader::Options options;
+    options.skipWordProcessor = modes.test(Mode::Turbo) || modes.test(Mode::SubZero);
+    auto reader = std::make_unique<WordDocumentReader>(options);
+    // The word processor takes a moment: show the hourglass meanwhile.
+    reader->beforeConversion = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
+    reader->afterConversion = [] { QApplication::restoreOverrideCursor(); };
+    return reader;
 }
 
 }  // namespace teclora
