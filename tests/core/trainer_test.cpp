@@ -55,6 +55,17 @@ TEST(TrainerPool, AdaptiveExtraFollowsTheMissedCharactersOfThePool) {
     EXPECT_EQ(trainerAdaptiveExtra(lesson3, kAlphabet, errorsOn(' ', 4, errorsOn('z', 2))), "");
 }
 
+TEST(TrainerPool, AdaptiveExtraOverTheWindowTally) {
+    ErrorTally tally;
+    for (int i = 0; i < 3; ++i) tally.count('e');
+    tally.count('E');                               // a capital the pool lacks
+    tally.count(static_cast<unsigned char>(0xB6));  // the Enter key
+    tally.count(static_cast<unsigned char>(0x80));  // outside the alphabet: counter 0
+    EXPECT_EQ(trainerAdaptiveExtra(cp("asdfñlkjgghheeeiii"), tally), std::string(14, 'e'));
+    tally.count(static_cast<unsigned char>(0xF1));  // ñ, once in the pool: 1.5 -> 2
+    EXPECT_EQ(trainerAdaptiveExtra(cp("asdfñlkjgghheeeiii"), tally), cp("ññ") + std::string(14, 'e'));
+}
+
 TEST(PersonalTrainer, FreeLettersAreKeptEvenWhenRefused) {
     PersonalTrainer trainer;
     EXPECT_EQ(trainer.freeLetters(), "");
@@ -160,6 +171,13 @@ TEST_F(TrainerLines, MissedLetterGainsWeightInTheFollowingLines) {
     };
     EXPECT_NEAR(shareOfE(noErrors()), 3.0 / 18.0, 0.03);
     EXPECT_NEAR(shareOfE(errorsOn('e', 3)), 17.0 / 32.0, 0.03);  // 14 more e
+
+    ErrorTally tally;
+    for (int i = 0; i < 3; ++i) tally.count('e');
+    int e = 0;
+    for (int n = 0; n < 200; ++n)
+        for (char c : trainer.TrainerLine(generator, pool, tally, true)) e += c == 'e';
+    EXPECT_NEAR(e / (200.0 * 30), 17.0 / 32.0, 0.03);
 }
 
 TEST_F(TrainerLines, FreeLettersAreThePoolAsTyped) {

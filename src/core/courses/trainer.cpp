@@ -1,6 +1,7 @@
 #include "core/courses/trainer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/courses/trainer_pool.h"
 
@@ -39,6 +40,13 @@ std::string PersonalTrainer::TrainerLine(ThemeGenerator& generator, std::string_
     std::string line = generator.GenerarLinea(pool, false, kTrainerLettersPerWord, kTrainerWordsPerLine, {});
     line.push_back(useEnter ? kEndOfLine : ' ');
     return line;
+}
+
+std::string PersonalTrainer::TrainerLine(ThemeGenerator& generator, std::string_view lessonPool,
+                                         const ErrorTally& tally, bool useEnter) const {
+    std::array<int, kTallySize + 1> counters{};
+    for (int i = 1; i <= kTallySize; ++i) counters[static_cast<std::size_t>(i)] = tally.counter(i);
+    return TrainerLine(generator, lessonPool, tallyAlphabet(), counters, useEnter);
 }
 
 bool PersonalTrainer::setLineCount(int count, int currentLine) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/classic/error_tally.h"
 #include "core/content/generator_theme.h"
 #include "core/courses/trainer_texts.h"
 
@@ -43,6 +44,9 @@ class PersonalTrainer {
     // window's error tally (counters[i] belongs to alphabet[i - 1]).
     std::string TrainerLine(ThemeGenerator& generator, std::string_view lessonPool, std::string_view alphabet,
                             std::span<const int> counters, bool useEnter) const;
+    // The same over the Core window's error tally.
+    std::string TrainerLine(ThemeGenerator& generator, std::string_view lessonPool, const ErrorTally& tally,
+                            bool useEnter) const;
 
     // Lines per text: 15 at start; the line-limit command may set it from the current line number
     // (at least 1) up to 1000 for the rest of the run. Returns false and keeps the count otherwise.

@@ -54,4 +54,10 @@ std::string trainerAdaptiveExtra(std::string_view basePool, std::string_view alp
     return extra;
 }
 
+std::string trainerAdaptiveExtra(std::string_view basePool, const ErrorTally& tally) {
+    std::array<int, kTallySize + 1> counters{};
+    for (int i = 1; i <= kTallySize; ++i) counters[static_cast<std::size_t>(i)] = tally.counter(i);
+    return trainerAdaptiveExtra(basePool, tallyAlphabet(), counters);
+}
+
 }  // namespace teclora

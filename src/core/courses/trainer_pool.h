@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/classic/error_tally.h"
+
 namespace teclora {
 
 // The least number of distinct characters of a free-letters text.
@@ -25,5 +27,7 @@ std::int64_t trainerExtraCount(std::int64_t occurrencesInPool, std::int64_t erro
 // is not read.
 std::string trainerAdaptiveExtra(std::string_view basePool, std::string_view alphabet,
                                  std::span<const int> counters);
+// The same over a window's error tally.
+std::string trainerAdaptiveExtra(std::string_view basePool, const ErrorTally& tally);
 
 }  // namespace teclora
