@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <vector>
 
 #include "platform/documents/zip_part.h"
 #include "platform/qt_text.h"
@@ -37,7 +38,10 @@ void skipSubtree(QXmlStreamReader& xml) {
 DocumentText wordprocessingXmlText(const QByteArray& bytes) {
     QXmlStreamReader xml(bytes);
     QString text;
-    QStringList open;  // local names of the open Word elements
+    text.reserve(bytes.size() / 4);
+    // For each open Word element, whether it is a run (w:r): text, tabs and breaks count only there.
+    std::vector<bool> open;
+    open.reserve(64);
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
@@ -48,26 +52,25 @@ DocumentText wordprocessingXmlText(const QByteArray& bytes) {
                 continue;
             }
             if (ns != kWordMain && ns != kWordStrict) continue;
-            const bool inRun = !open.isEmpty() && open.last() == u"r";
-            if (name == u"t" && inRun) {
+            const bool inRun = !open.empty() && open.back();
+            if (inRun && name == u"t") {
                 text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 continue;
             }
-            if (inRun && name == u"tab")
-                text += u'\t';
-            else if (inRun && (name == u"br" || name == u"cr"))
-                text += u'\r';
-            else if (inRun && name == u"noBreakHyphen")
-                text += u'-';
-            open.append(name.toString());
+            if (inRun) {
+                if (name == u"tab")
+                    text += u'\t';
+                else if (name == u"br" || name == u"cr")
+                    text += u'\r';
+                else if (name == u"noBreakHyphen")
+                    text += u'-';
+            }
+            open.push_back(name == u"r");
         } else if (token == QXmlStreamReader::EndElement) {
             const QStringView ns = xml.namespaceUri();
             if (ns != kWordMain && ns != kWordStrict) continue;
-            if (!open.isEmpty()) open.removeLast();
-            if (xml.name() == u"p")
-                text += u'\r';
-            else if (xml.name() == u"tc")
-                text += u'\t';
+            if (!open.empty()) open.pop_back();
+            if (xml.name() == u"p") text += u'\r';
         }
     }
     return finished(xml, text);
