@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/content/generator_exam.h"
+#include "core/content/generator_inputs.h"
 #include "core/content/generator_letters.h"
 #include "core/content/generator_save.h"
 #include "core/content/generator_theme.h"
@@ -175,6 +177,48 @@ TEST(GeneratorSave, WritesCp1252LinesEndedByCrLf) {
     EXPECT_EQ(bytes, "a\xF1o uno\r\n\r\ndos\r\n");
     EXPECT_FALSE(saveGeneratedTheme((dir / "missing" / "x").string(), {"a"}));
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace teclora
+
+namespace teclora {
+namespace {
+
+TEST(GeneratorInputs, KeysAndValuesOfTheNumberBoxes) {
+    for (char key : {'0', '5', '9', '\b'}) EXPECT_TRUE(generatorNumberKeyAccepted(key));
+    for (char key : {'a', '-', ' ', '\r'}) EXPECT_FALSE(generatorNumberKeyAccepted(key));
+
+    struct Case {
+        GeneratorNumber number;
+        const char* text;
+        const char* onExit;
+        int value;
+    };
+    const Case cases[] = {
+        {GeneratorNumber::Lines, "0", "1", 1},    {GeneratorNumber::Lines, "", "10", 1},
+        {GeneratorNumber::Lines, "99", "30", 30}, {GeneratorNumber::Lines, "007", "7", 7},
+        {GeneratorNumber::Letters, "", "5", 1},   {GeneratorNumber::Letters, "11", "10", 10},
+        {GeneratorNumber::Words, "20", "20", 20}, {GeneratorNumber::Words, "99999999999", "20", 20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(generatorNumberOnExit(c.number, c.text), c.onExit) << c.text;
+        EXPECT_EQ(generatorNumberValue(c.number, c.text), c.value) << c.text;
+    }
+}
+
+TEST(GeneratedExam, PreparedLinesExplanationAndLabel) {
+    const LessonStart start = generatedExamStart({cp("  asdf jklñ "), "", "fdsa"}, "asdf jkl", true, 0);
+    EXPECT_TRUE(start.examMode);
+    EXPECT_EQ(start.rawLines.size(), 3u);
+    EXPECT_EQ(start.workingLines, (std::vector<std::string>{cp("asdf jklñ") + "\xB6", "fdsa\xB6"}));
+    EXPECT_EQ(start.explanation,
+              cp("\rEstá realizando el examen generado con las letras: asdf jkl\r\n"
+                 "Debe procurar que la nota final de los exámenes sea superior a 75 puntos.\r\n"
+                 "Durante la realización de los exámenes, no se producirán interrupciones de la escritura al "
+                 "cometer errores"));
+    EXPECT_EQ(start.label, "Examen generado");
+    EXPECT_EQ(generatedExamStart({"a"}, "a", false, 1).label, "Generated Exam");
 }
 
 }  // namespace
