@@ -3,8 +3,10 @@
 #include <zip.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -60,6 +62,7 @@ const QString& oneMegabyteDocx() {
         add("_rels/.rels", rels);
         add("word/document.xml", xml);
         zip_close(archive);
+        std::atexit([] { QFile::remove(QDir::temp().filePath(QStringLiteral("teclora_bench_1mb.docx"))); });
         return file;
     }();
     return path;

@@ -1,6 +1,7 @@
 // A 10 MB UTF-8 text file turned into working lines: read, decode to CP1252, split, prepare.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -32,6 +33,9 @@ const std::string& tenMegabyteFile() {
             if (random() % 20 == 0) text += "\n";
         }
         std::ofstream(file, std::ios::binary) << text;
+        std::atexit([] {
+            std::filesystem::remove(std::filesystem::temp_directory_path() / "teclora_bench_10mb.txt");
+        });
         return file.string();
     }();
     return path;
