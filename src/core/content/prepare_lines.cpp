@@ -30,22 +30,26 @@ bool isBlankByte(char c) {
 }
 
 void trim(std::string& line) {
+    size_t last = line.size();
+    while (last > 0 && isBlankByte(line[last - 1])) --last;
+    line.resize(last);
     size_t first = 0;
     while (first < line.size() && isBlankByte(line[first])) ++first;
-    size_t last = line.size();
-    while (last > first && isBlankByte(line[last - 1])) --last;
-    line = line.substr(first, last - first);
+    line.erase(0, first);
 }
 
 }  // namespace
 
 void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase) {
+    // Lines left empty are dropped in one pass at the end: erasing them one by one made a long
+    // text with many blank lines take quadratic time.
+    bool anyEmpty = false;
     for (size_t n = lines.size(); n-- > 0;) {
         std::string& line = lines[n];
         trim(line);
         if (!line.empty() && line.back() == kEndOfLineMark) line.pop_back();
         if (line.empty()) {
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(n));
+            anyEmpty = true;
             continue;
         }
         for (size_t p = line.size(); p-- > 0;) {
@@ -68,6 +72,8 @@ void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase
         }
         line += useEnter ? kEndOfLineMark : ' ';
     }
+    // Every kept line now ends with its end-of-line character, so only dropped lines are empty.
+    if (anyEmpty) std::erase_if(lines, [](const std::string& line) { return line.empty(); });
 }
 
 }  // namespace teclora
