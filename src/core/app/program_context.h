@@ -6,11 +6,14 @@
 
 #include "core/foundation/ini_store.h"
 #include "core/foundation/language.h"
+#include "core/foundation/random.h"
 
 namespace teclora {
 
 struct ProgramContext {
     Language language;
+    // The program's one random generator, seeded from the clock.
+    RandomGenerator random;
     // Where the users file, the INI files and the external lessons live.
     std::string dataFolder;
     // "Teclora.dat" or "CursoTeclora.dat", chosen when the main window is created.
