@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/documents/document_reader.h"
+#include "modules/documents/document_reader.h"
 
 namespace {
 

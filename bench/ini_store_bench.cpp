@@ -18,13 +18,43 @@ using teclora::IniStoreConfig;
 namespace {
 
 const std::vector<std::string>& userKeys() {
-    static const std::vector<std::string> keys = {
-        "NLineas", "Idioma", "Espanol_Con_Lecciones_Ingles", "Ingles_Con_Lecciones_Espanol", "pwd", "NLeccion",
-        "NAciertos", "NErrores", "NSegundos", "NPalabras", "NLinea", "PosEnLinea", "NCurso", "NErrores_Caracteres",
-        "RutaFile", "Form1_Left", "Form1_Top", "Form1_Width", "Form1_Height", "FTeclado_Left", "FTeclado_Top",
-        "FManos_Left", "FManos_Top", "FTeclado_visible", "FManos_visible", "Menu_Corcho", "Font_Name", "Font_Size",
-        "Font_Color", "Font_fsStrikeOut", "Font_fsItalic", "Font_fsUnderline", "Font_fsBold", "ConSonido_Teclas",
-        "ConSonido_Errores", "VerResultados", "UtilizarIntro"};
+    static const std::vector<std::string> keys = {"NLineas",
+                                                  "Idioma",
+                                                  "Espanol_Con_Lecciones_Ingles",
+                                                  "Ingles_Con_Lecciones_Espanol",
+                                                  "pwd",
+                                                  "NLeccion",
+                                                  "NAciertos",
+                                                  "NErrores",
+                                                  "NSegundos",
+                                                  "NPalabras",
+                                                  "NLinea",
+                                                  "PosEnLinea",
+                                                  "NCurso",
+                                                  "NErrores_Caracteres",
+                                                  "RutaFile",
+                                                  "Form1_Left",
+                                                  "Form1_Top",
+                                                  "Form1_Width",
+                                                  "Form1_Height",
+                                                  "FTeclado_Left",
+                                                  "FTeclado_Top",
+                                                  "FManos_Left",
+                                                  "FManos_Top",
+                                                  "FTeclado_visible",
+                                                  "FManos_visible",
+                                                  "Menu_Corcho",
+                                                  "Font_Name",
+                                                  "Font_Size",
+                                                  "Font_Color",
+                                                  "Font_fsStrikeOut",
+                                                  "Font_fsItalic",
+                                                  "Font_fsUnderline",
+                                                  "Font_fsBold",
+                                                  "ConSonido_Teclas",
+                                                  "ConSonido_Errores",
+                                                  "VerResultados",
+                                                  "UtilizarIntro"};
     return keys;
 }
 
@@ -36,7 +66,8 @@ std::string tally() {
 
 std::string valueFor(const std::string& key, int n) {
     if (key == "NErrores_Caracteres") return tally();
-    if (key == "pwd") return "$argon2id$v=19$m=65536,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNo";
+    if (key == "pwd")
+        return "$argon2id$v=19$m=65536,t=2,p=1$c29tZXNhbHRzb21lc2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNo";
     if (key == "Font_Name") return "Courier New";
     if (key == "RutaFile") return "/home/alumno/Documentos/texto.txt";
     return std::to_string(n);
@@ -57,13 +88,16 @@ fs::path makeFile(int users, IniStoreConfig& cfg) {
         const std::string name = "Alumno" + std::to_string(u);
         writeUser(store, name, u);
         for (int lesson = 1; lesson <= 20; ++lesson) {
-            const std::string section = name + "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(lesson);
+            const std::string section =
+                name + "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(lesson);
             store.writeInteger(section, "NLineas", 15);
             store.writeInteger(section, "NLeccion", lesson);
-            store.writeString(section, "Fecha_Hora", "Realizado el martes, 9 de enero de 2024 a las 10:15 AM");
+            store.writeString(section, "Fecha_Hora",
+                              "Realizado el martes, 9 de enero de 2024 a las 10:15 AM");
             store.writeString(section, "Fecha", "24.01.09 10:15:32");
             for (const auto& key : userKeys()) {
-                if (key != "pwd" && key != "NLineas" && key != "NLeccion") store.writeString(section, key, valueFor(key, lesson));
+                if (key != "pwd" && key != "NLineas" && key != "NLeccion")
+                    store.writeString(section, key, valueFor(key, lesson));
             }
         }
     }
@@ -77,7 +111,8 @@ void BM_UsersFileSaveCycle(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         IniStore store(file.string(), true, cfg);
-        writeUser(store, "Alumno" + std::to_string(n % state.range(0)), ++n);
+        ++n;
+        writeUser(store, "Alumno" + std::to_string(n % state.range(0)), n);
         store.close();
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;

@@ -7,7 +7,8 @@ namespace teclora {
 QString toQString(const std::string& cp1252) {
     QString out;
     out.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (char c : cp1252) out.append(QChar(static_cast<char16_t>(cp1252ToUnicode(static_cast<unsigned char>(c)))));
+    for (char c : cp1252)
+        out.append(QChar(static_cast<char16_t>(cp1252ToUnicode(static_cast<unsigned char>(c)))));
     return out;
 }
 
@@ -27,6 +28,8 @@ std::string fromQString(const QString& text) {
     return out;
 }
 
-int qcharToCp1252(QChar c) { return unicodeToCp1252(c.unicode()); }
+int qcharToCp1252(QChar c) {
+    return unicodeToCp1252(c.unicode());
+}
 
 }  // namespace teclora

@@ -10,8 +10,8 @@
 #include "core/content/external_lesson.h"
 #include "core/content/prepare_lines.h"
 #include "core/foundation/cp1252.h"
-#include "platform/documents/document_reader.h"
-#include "platform/documents/office_text.h"
+#include "modules/documents/document_reader.h"
+#include "modules/documents/office_text.h"
 
 using namespace teclora;
 

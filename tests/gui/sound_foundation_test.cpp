@@ -5,6 +5,7 @@
 #include "core/foundation/feedback_sounds.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
+#include "modules/sound/qt_sound_player.h"
 
 using namespace teclora;
 
@@ -56,8 +57,16 @@ class SoundTest : public QObject {
         }
     }
 
+    void theSoundModuleLoadsWithBothSounds() {
+        auto loaded = makeProgramSoundPlayer(nullptr);
+        QVERIFY(loaded);
+        QVERIFY(loaded->hasSound(SoundModule::Program, "ACIERTO"));
+        QVERIFY(loaded->hasSound(SoundModule::Program, "FALLO"));
+    }
+
     void playingWithoutADeviceFailsNothing() {
-        auto player = makeProgramSoundPlayer(nullptr);
+        auto player = std::make_unique<QtSoundPlayer>();
+        addProgramSounds(*player, nullptr);
         QVERIFY(player->hasSound(SoundModule::Program, "ACIERTO"));
         QVERIFY(player->hasSound(SoundModule::Program, "FALLO"));
         QVERIFY(!player->hasSound(SoundModule::Library, "ACIERTO"));

@@ -71,17 +71,16 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QtDialogs dialogs(context.language);
     LateSoundPlayer sounds;
     std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
-    WindowServices services{
-        context,    modes,
-        dialogs,    sounds,
-        *documents, [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }};
+    WindowServices services{context, modes, dialogs, sounds, *documents};
+    services.openPage = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    // The sound device is opened when typing is about to start, not at start-up.
+    services.prepareSounds = [&sounds] {
+        if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(nullptr));
+    };
     Windows windows(services, [&splash] { splash.step(); });
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
     splash.close();
-
-    // The sound device is opened once the first window is on screen.
-    QTimer::singleShot(0, &app, [&sounds] { sounds.setPlayer(makeProgramSoundPlayer(nullptr)); });
 
     bool quitRequested = false;
     windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });

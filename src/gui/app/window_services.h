@@ -22,6 +22,8 @@ struct WindowServices {
     DocumentReader& documents;
     // Opens a saved page in the user's browser (tests record instead).
     std::function<void(const QString& path)> openPage;
+    // Readies the sound device before typing starts (it is not opened at start-up).
+    std::function<void()> prepareSounds;
 };
 
 }  // namespace teclora

@@ -270,6 +270,8 @@ void TFRapitest::SBCargarUsuarioClick() {
             services_.dialogs.ShowMessageBox(lang.text(Txt::TimedTestBadTime), MessageKind::Error);
         return;
     }
+    // The sounds load while the learner reads the notice.
+    if (services_.prepareSounds) services_.prepareSounds();
     services_.dialogs.ShowMessageBox(testTimeNotice(lang, time.seconds), MessageKind::Information);
 
     test_.reset();

@@ -8,16 +8,20 @@
 
 namespace teclora {
 
-std::unique_ptr<QtSoundPlayer> makeProgramSoundPlayer(const PluginLibraries* plugins) {
+void addProgramSounds(LoadableSoundPlayer& player, const PluginLibraries* plugins) {
     initFoundationResources();
-    auto player = std::make_unique<QtSoundPlayer>();
-    player->addSound(SoundModule::Program, std::string(kSoundHit), QUrl(kSoundHitUrl));
-    player->addSound(SoundModule::Program, std::string(kSoundMiss), QUrl(kSoundMissUrl));
+    player.addSound(SoundModule::Program, std::string(kSoundHit), QUrl(kSoundHitUrl));
+    player.addSound(SoundModule::Program, std::string(kSoundMiss), QUrl(kSoundMissUrl));
     if (plugins) {
         for (std::string_view name : {kSoundHit, kSoundMiss})
             if (auto wave = plugins->librarySound(std::string(name)))
-                player->addSoundData(SoundModule::Library, std::string(name), *wave);
+                player.addSoundData(SoundModule::Library, std::string(name), *wave);
     }
+}
+
+std::unique_ptr<LoadableSoundPlayer> makeProgramSoundPlayer(const PluginLibraries* plugins) {
+    auto player = loadSoundModule();
+    if (player) addProgramSounds(*player, plugins);
     return player;
 }
 

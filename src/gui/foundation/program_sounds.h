@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/sound/qt_sound_player.h"
+#include "platform/sound/loadable_sound_player.h"
 
 namespace teclora {
 
@@ -11,6 +11,9 @@ class PluginLibraries;
 
 // Preloads "ACIERTO" and "FALLO" from the program, and from the sound library (`plugins` may be null)
 // every one of the two that it holds.
-std::unique_ptr<QtSoundPlayer> makeProgramSoundPlayer(const PluginLibraries* plugins);
+void addProgramSounds(LoadableSoundPlayer& player, const PluginLibraries* plugins);
+
+// Loads the sound module and preloads the sounds into its player; null when the module is missing.
+std::unique_ptr<LoadableSoundPlayer> makeProgramSoundPlayer(const PluginLibraries* plugins);
 
 }  // namespace teclora

@@ -1,10 +1,10 @@
-#include "platform/documents/office_text.h"
+#include "modules/documents/office_text.h"
 
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <vector>
 
-#include "platform/documents/zip_part.h"
+#include "modules/documents/zip_part.h"
 #include "platform/qt_text.h"
 
 namespace teclora {

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/content/external_document.h"
-#include "platform/documents/office_converter.h"
+#include "modules/documents/office_converter.h"
 
 namespace teclora {
 

@@ -1,4 +1,4 @@
-#include "platform/sound/qt_sound_player.h"
+#include "modules/sound/qt_sound_player.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -104,17 +104,21 @@ bool QtSoundPlayer::isPlaying() const {
 void QtSoundPlayer::waitUntilFinished() {
     if (!isPlaying()) return;
     if (currentLoops_) return;  // a loop never ends by itself
-    QEventLoop loop;
-    QTimer guard;  // the sound's own length bounds the wait, whatever the device reports
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(current_->effect.get(), &QSoundEffect::playingChanged, &loop, [&] {
-        if (!isPlaying()) loop.quit();
-    });
-    const qint64 left =
-        (current_->durationMs ? current_->durationMs : 5000) + kEndMarginMs - started_.elapsed();
-    guard.start(int(std::max<qint64>(left, 0)));
-    loop.exec();
+    // The sound's own length bounds the wait, whatever the device reports. A coarse timer may fire
+    // a little early, so the wait goes on until the sound's time is really over.
+    const qint64 deadline = (current_->durationMs ? current_->durationMs : 5000) + kEndMarginMs;
+    while (isPlaying() && started_.elapsed() < deadline) {
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        guard.setTimerType(Qt::PreciseTimer);
+        connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+        connect(current_->effect.get(), &QSoundEffect::playingChanged, &loop, [&] {
+            if (!isPlaying()) loop.quit();
+        });
+        guard.start(int(std::max<qint64>(deadline - started_.elapsed(), 1)));
+        loop.exec();
+    }
 }
 
 }  // namespace teclora

@@ -1,4 +1,4 @@
-#include "platform/documents/office_converter.h"
+#include "modules/documents/office_converter.h"
 
 #include <signal.h>
 #include <unistd.h>

@@ -12,23 +12,23 @@
 #include <string>
 #include <utility>
 
-#include "core/foundation/feedback_sound_player.h"
+#include "platform/sound/loadable_sound_player.h"
 
 class QSoundEffect;
 class QTemporaryDir;
 
 namespace teclora {
 
-class QtSoundPlayer : public QObject, public SoundPlayer {
+class QtSoundPlayer : public QObject, public LoadableSoundPlayer {
     Q_OBJECT
   public:
     explicit QtSoundPlayer(QObject* parent = nullptr);
     ~QtSoundPlayer() override;
 
     // Registers the WAVE file at `source` (a file or a "qrc:" resource) under `name` and starts loading it.
-    void addSound(SoundModule module, const std::string& name, const QUrl& source);
+    void addSound(SoundModule module, const std::string& name, const QUrl& source) override;
     // The same for WAVE data in memory (from the sound library). False when the data cannot be kept.
-    bool addSoundData(SoundModule module, const std::string& name, const QByteArray& wave);
+    bool addSoundData(SoundModule module, const std::string& name, const QByteArray& wave) override;
 
     bool hasSound(SoundModule module, std::string_view name) const override;
     void play(SoundModule module, std::string_view name, bool loop) override;

@@ -1,4 +1,4 @@
-#include "platform/documents/document_reader.h"
+#include "modules/documents/document_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include "core/content/external_html.h"
 #include "core/content/external_rtf.h"
 #include "core/content/text_file.h"
-#include "platform/documents/office_text.h"
+#include "modules/documents/office_text.h"
 
 namespace teclora {
 

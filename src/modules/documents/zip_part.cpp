@@ -1,4 +1,4 @@
-#include "platform/documents/zip_part.h"
+#include "modules/documents/zip_part.h"
 
 #include <zip.h>
 

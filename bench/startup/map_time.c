@@ -1,0 +1,69 @@
+/* Start-up time of a program under X: launches it and waits for the X server to map a top-level
+ * window whose title is the one given, reporting the milliseconds from fork to MapNotify.
+ * Usage: map_time "<window title>" program [args...] */
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double now_ms(void) {
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+static int title_matches(Display* d, Window w, const char* title) {
+    char* name = NULL;
+    int ok = 0;
+    if (XFetchName(d, w, &name) && name) {
+        ok = strcmp(name, title) == 0;
+        XFree(name);
+    }
+    return ok;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        fprintf(stderr, "usage: %s title program [args...]\n", argv[0]);
+        return 2;
+    }
+    Display* d = XOpenDisplay(NULL);
+    if (!d) {
+        fprintf(stderr, "no display\n");
+        return 2;
+    }
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    XSync(d, False);
+    const double start = now_ms();
+    pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[2], argv + 2);
+        _exit(127);
+    }
+    double mapped = -1;
+    while (mapped < 0 && now_ms() - start < 10000) {
+        while (XPending(d)) {
+            XEvent e;
+            XNextEvent(d, &e);
+            if (e.type == MapNotify) {
+                /* The title may arrive just before the map: read it now. */
+                if (title_matches(d, e.xmap.window, argv[1])) {
+                    mapped = now_ms() - start;
+                    break;
+                }
+            }
+        }
+        usleep(200);
+    }
+    printf("%.1f\n", mapped);
+    fflush(stdout);
+    if (getenv("MAP_TIME_KEEP")) return 0; /* leave the program running for other measurements */
+    kill(pid, SIGTERM);
+    waitpid(pid, NULL, 0);
+    return mapped < 0;
+}

@@ -1,0 +1,9 @@
+// The sound module's one entry point: the program loads this library when typing is about to start.
+
+#include <QtGlobal>
+
+#include "modules/sound/qt_sound_player.h"
+
+extern "C" Q_DECL_EXPORT teclora::LoadableSoundPlayer* teclora_create_sound_player() {
+    return new teclora::QtSoundPlayer;
+}

@@ -1,0 +1,41 @@
+#include "platform/documents/lazy_document_reader.h"
+
+#include "platform/module_loader.h"
+
+namespace teclora {
+
+LazyDocumentReader::~LazyDocumentReader() = default;
+
+DocumentReader* LazyDocumentReader::reader() {
+    if (!tried_) {
+        tried_ = true;
+        using Create = DocumentReader* (*)(bool, void (*)(void*), void (*)(void*), void*);
+        const auto create = reinterpret_cast<Create>(
+            resolveModuleFunction("teclora-documents", "teclora_create_document_reader"));
+        if (create) {
+            const auto before = [](void* self) {
+                auto* me = static_cast<LazyDocumentReader*>(self);
+                if (me->beforeConversion) me->beforeConversion();
+            };
+            const auto after = [](void* self) {
+                auto* me = static_cast<LazyDocumentReader*>(self);
+                if (me->afterConversion) me->afterConversion();
+            };
+            reader_.reset(create(skipWordProcessor_, before, after, this));
+        }
+    }
+    return reader_.get();
+}
+
+bool LazyDocumentReader::IsWordAvailable() {
+    DocumentReader* r = reader();
+    return r && r->IsWordAvailable();
+}
+
+DocumentText LazyDocumentReader::ReadWordDocument(const std::string& path) {
+    DocumentReader* r = reader();
+    if (!r) return {LoadStatus::Unavailable, {}};
+    return r->ReadWordDocument(path);
+}
+
+}  // namespace teclora
