@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/classic/typing_engine.h"
+#include "core/content/prepare_lines.h"
 #include "core/foundation/cp1252.h"
 
 namespace teclora {
@@ -579,6 +580,23 @@ TEST_F(EngineTest, InterruptOnErrorsSwitch) {
     EXPECT_FALSE(r.practice);
     engine.noteLessonChosen(2);
     EXPECT_EQ(engine.toggleInterruptOnErrors().index, 1);
+}
+
+TEST_F(EngineTest, CapitalisedLinesAreTypedWithCaseNotDistinguished) {
+    // Lines upper-cased by the preparation (the Enter option toggled with case not distinguished) and
+    // keys capitalised by the engine follow one rule, so letters without a lesson capital still match.
+    engine.options.matchCase = false;
+    std::vector<std::string> lines = {cp("pingüino àç")};
+    PrepareLines(lines, false, true);
+    SessionStart s;
+    s.lines = lines;
+    engine.startSession(std::move(s));
+    type("pingüino àç");
+    EXPECT_EQ(engine.stats().errors, 0);
+    EXPECT_EQ(engine.stats().hits, 11);
+    type(" ");
+    ASSERT_TRUE(out.end.has_value());  // the text was finished
+    EXPECT_EQ(out.end->stats.errors, 0);
 }
 
 TEST(EngineCorePolicy, ExactJudgingPerLineEntriesAndTally) {

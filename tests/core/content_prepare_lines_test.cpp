@@ -63,5 +63,13 @@ TEST(ContentPrepareLines, UpperCaseVariantKeepsBytesAndUpperCases) {
     EXPECT_EQ(lines, (Lines{cp("CAÑÓN Á É Í Ó Ú Ñ") + kMark, "\xC3\x87" + kMark}));
 }
 
+TEST(ContentPrepareLines, UpperCaseVariantCapitalisesOnlyTheLessonLetters) {
+    // Only a-z and ñ á é í ó ú have capitals in lessons: ü, à, ç, â, š, œ, ÿ stay as written.
+    Lines lines = {cp("pingüino àç âšœÿ ñá")};
+    PrepareLines(lines, false, true);
+    EXPECT_EQ(lines, (Lines{cp("PINGüINO àç âšœÿ ÑÁ ")}));
+    EXPECT_EQ(lessonUpper(cp("pingüino àç")), cp("PINGüINO àç"));
+}
+
 }  // namespace
 }  // namespace teclora

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/content/prepare_lines.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/text_table.h"
 
@@ -46,32 +47,6 @@ unsigned char fold(unsigned char c) {
 }
 
 }  // namespace
-
-unsigned char lessonUpper(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    switch (c) {
-        case 0xF1:
-            return 0xD1;  // ñ
-        case 0xE1:
-            return 0xC1;  // á
-        case 0xE9:
-            return 0xC9;  // é
-        case 0xED:
-            return 0xCD;  // í
-        case 0xF3:
-            return 0xD3;  // ó
-        case 0xFA:
-            return 0xDA;  // ú
-        default:
-            return c;
-    }
-}
-
-std::string lessonUpper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(lessonUpper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 TypingEngine::TypingEngine(TypingOutput& output, MeasureText measure, const Language& language,
                            CheatMode& cheat, const Clock& clock, EnginePolicy policy)

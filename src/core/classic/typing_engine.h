@@ -229,8 +229,4 @@ class TypingEngine {
     int lastLessonChosen_ = 1;
 };
 
-// Upper case as lessons are prepared: a-z, ñ and the accented vowels á é í ó ú.
-unsigned char lessonUpper(unsigned char ch);
-std::string lessonUpper(std::string_view text);
-
 }  // namespace teclora

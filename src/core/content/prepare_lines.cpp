@@ -1,7 +1,5 @@
 #include "core/content/prepare_lines.h"
 
-#include "core/foundation/cp1252.h"
-
 namespace teclora {
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -20,6 +18,32 @@ std::vector<std::string> splitLines(std::string_view text) {
     }
     if (start < text.size()) lines.emplace_back(text.substr(start));
     return lines;
+}
+
+unsigned char lessonUpper(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+    switch (c) {
+        case 0xF1:
+            return 0xD1;  // ñ
+        case 0xE1:
+            return 0xC1;  // á
+        case 0xE9:
+            return 0xC9;  // é
+        case 0xED:
+            return 0xCD;  // í
+        case 0xF3:
+            return 0xD3;  // ó
+        case 0xFA:
+            return 0xDA;  // ú
+        default:
+            return c;
+    }
+}
+
+std::string lessonUpper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(lessonUpper(static_cast<unsigned char>(c)));
+    return out;
 }
 
 namespace {
@@ -67,7 +91,7 @@ void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase
                 else if (c == 0x82)
                     line[p] = static_cast<char>(0x80);
             } else {
-                line[p] = static_cast<char>(cp1252Upper(static_cast<unsigned char>(line[p])));
+                line[p] = static_cast<char>(lessonUpper(static_cast<unsigned char>(line[p])));
             }
         }
         line += useEnter ? kEndOfLineMark : ' ';
