@@ -46,6 +46,9 @@ TEST(ContentPrepareLines, LineRules) {
           "b "}},
         {"a lone 0x87 and 0x82 are fixed up too", {"x\x87y\x82"}, false, {"x\xC7y\x80 "}},
         {"C2 before 82 leaves the euro sign", {"5\xC2\x82"}, false, {"5\x80 "}},
+        {"a run of lead bytes goes as a whole", {"\xC3\xC2\xE2\x87x\xC3"}, false, {"\xC7x "}},
+        {"the three bytes of the UTF-8 euro sign", {"\xE2\x82\xAC\t1"}, true, {"\x80\xAC 1" + kMark}},
+        {"a line of lead bytes only keeps its end character", {"\xC3\xC3"}, false, {" "}},
         {"ordinary Spanish letters stay", {cp("año ÁÉÍÓÚ ¿¡")}, false, {cp("año ÁÉÍÓÚ ¿¡ ")}},
         {"order is kept while lines are deleted", {"1", "", "2", " ", "3"}, false, {"1 ", "2 ", "3 "}},
     };

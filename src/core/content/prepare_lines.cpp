@@ -62,6 +62,40 @@ void trim(std::string& line) {
     line.erase(0, first);
 }
 
+// TAB becomes a space; the bytes 0xC2, 0xC3 and 0xE2 (lead bytes of UTF-8 that was not decoded) are
+// dropped and the bytes 0x87 and 0x82 become "Ç" and "€". One pass with a write index:
+// deleting byte by byte made a long line take quadratic time. The result is that of the old scan
+// from the last byte to the first, because a byte that slides into a scanned position was already
+// cleaned and can no longer be a lead byte, 0x87 or 0x82.
+void cleanStrayBytes(std::string& line) {
+    size_t w = 0;
+    for (const char c : line) {
+        switch (static_cast<unsigned char>(c)) {
+            case 0xC2:
+            case 0xC3:
+            case 0xE2:
+                break;
+            case '\t':
+                line[w++] = ' ';
+                break;
+            case 0x87:
+                line[w++] = static_cast<char>(0xC7);
+                break;
+            case 0x82:
+                line[w++] = static_cast<char>(0x80);
+                break;
+            default:
+                line[w++] = c;
+                break;
+        }
+    }
+    line.resize(w);
+}
+
+void upperCaseBytes(std::string& line) {
+    for (char& c : line) c = c == '\t' ? ' ' : static_cast<char>(lessonUpper(static_cast<unsigned char>(c)));
+}
+
 }  // namespace
 
 void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase) {
@@ -76,23 +110,10 @@ void PrepareLines(std::vector<std::string>& lines, bool useEnter, bool upperCase
             anyEmpty = true;
             continue;
         }
-        for (size_t p = line.size(); p-- > 0;) {
-            if (line[p] == '\t') line[p] = ' ';
-            if (!upperCase) {
-                const auto b = static_cast<unsigned char>(line[p]);
-                if (b == 0xC2 || b == 0xC3 || b == 0xE2) {
-                    line.erase(p, 1);
-                    // The byte that slid into this position is examined too, as the scan always did.
-                    if (p >= line.size()) continue;
-                }
-                const auto c = static_cast<unsigned char>(line[p]);
-                if (c == 0x87)
-                    line[p] = static_cast<char>(0xC7);
-                else if (c == 0x82)
-                    line[p] = static_cast<char>(0x80);
-            } else {
-                line[p] = static_cast<char>(lessonUpper(static_cast<unsigned char>(line[p])));
-            }
+        if (upperCase) {
+            upperCaseBytes(line);
+        } else {
+            cleanStrayBytes(line);
         }
         line += useEnter ? kEndOfLineMark : ' ';
     }
