@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/content/external_html.h"
 #include "core/content/prepare_lines.h"
 
 namespace {
@@ -35,5 +36,19 @@ BENCHMARK(BM_PrepareLongUndecodedLine)
     ->Arg(1 << 20)
     ->Arg(10 << 20)
     ->Unit(benchmark::kMillisecond);
+
+// A web page whose text has an "&" every few characters and not one ";".
+void BM_HtmlManyAmpersands(benchmark::State& state) {
+    std::string page = "<html><body><p>";
+    while (page.size() < static_cast<std::size_t>(state.range(0))) page += "R&D y P&G, ";
+    page += "</p></body></html>";
+    for (auto _ : state) {
+        std::string text;
+        benchmark::DoNotOptimize(teclora::htmlToText(page, text));
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(page.size()));
+}
+BENCHMARK(BM_HtmlManyAmpersands)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,6 +53,9 @@ TEST(HtmlToText, BodyTextByParagraphs) {
         {"head without an end tag, unknown entity and a lone '<'",
          "<head><title>t</title><body>1 < 2 &zz; 3",
          {"1 < 2 &zz; 3"}},
+        {"an entity of up to twelve characters from '&' to ';', no longer",
+         "&#x000000041; &#x0000000041; &#0000000066; &#00000000066; R&D&amp x;",
+         {"A &#x0000000041; B &#00000000066; R&D&amp x;"}},
     };
     for (const Case& c : cases) {
         std::string text;

@@ -90,8 +90,12 @@ void appendCodePoint(std::string& out, char32_t codePoint) {
 
 // Decodes the entity at text[at] == '&'; returns the characters consumed (0: not an entity).
 std::size_t decodeEntity(std::string_view text, std::size_t at, std::string& out) {
-    const std::size_t end = text.find(';', at + 1);
-    if (end == std::string_view::npos || end - at > 12) return 0;
+    // An entity ends at most 12 characters after its "&": looking no further keeps a page with many
+    // "&" and no ";" linear.
+    constexpr std::size_t kLongestEntity = 12;
+    const std::size_t semicolon = text.substr(at + 1, kLongestEntity).find(';');
+    if (semicolon == std::string_view::npos) return 0;
+    const std::size_t end = at + 1 + semicolon;
     const std::string_view body = text.substr(at + 1, end - at - 1);
     if (body.size() >= 2 && body[0] == '#') {
         const bool hex = body[1] == 'x' || body[1] == 'X';
