@@ -534,6 +534,24 @@ TEST_F(EngineTest, RestoreAndReplaceLines) {
     EXPECT_EQ(out.shown, "x ");
 }
 
+TEST_F(EngineTest, NewLinesDoNotRestartAnEndedSession) {
+    start({"ab "});
+    type("ab ");
+    ASSERT_TRUE(out.end.has_value());
+    ASSERT_FALSE(engine.active());
+    const int resets = out.resets;
+    engine.restartWithLines({"x "});  // a line range or the Enter option after the end
+    engine.replaceWorkingLines({"x ", "y "});
+    EXPECT_FALSE(engine.active());
+    EXPECT_EQ(engine.lineNumber(), 0);
+    EXPECT_EQ(engine.lineCount(), 0);
+    EXPECT_EQ(out.shown, "");
+    EXPECT_FALSE(out.arrow);
+    EXPECT_EQ(out.resets, resets);
+    type("x");
+    EXPECT_EQ(engine.stats().hits, 0);  // keys stay ignored
+}
+
 TEST_F(EngineTest, ReLayouts) {
     engine.setZoneWidth(95);  // 9 characters fit
     engine.options.noBreakWords = false;

@@ -181,13 +181,25 @@ TEST(ContentCourse, AnEmptyPracticeTextGivesNoLines) {
 TEST(ContentCourse, LineLimitWorksOnTheRawLinesOfTheLoadedText) {
     CourseContent c(fixture());
     c.startExam(0);  // two raw lines
-    EXPECT_EQ(c.limitLines(std::string("3"), 1).kind, LineLimitOutcome::Kind::Count);
+    EXPECT_TRUE(c.hasLinesToLimit(true));
+    EXPECT_EQ(c.limitLines(std::string("3"), 1, true).kind, LineLimitOutcome::Kind::Count);
     EXPECT_EQ(c.current().workingLines, (Lines{"primer examen", cp("segunda línea"), "primer examen"}));
-    EXPECT_EQ(c.limitLines(std::string("1-3"), 0).kind, LineLimitOutcome::Kind::RangeError);
+    EXPECT_EQ(c.limitLines(std::string("1-3"), 0, true).kind, LineLimitOutcome::Kind::RangeError);
     EXPECT_EQ(c.current().workingLines.size(), 3u);  // a refusal changes nothing
-    EXPECT_EQ(c.limitLines(std::string("2-2"), 0).kind, LineLimitOutcome::Kind::Range);
+    EXPECT_EQ(c.limitLines(std::string("2-2"), 0, true).kind, LineLimitOutcome::Kind::Range);
     EXPECT_EQ(c.current().workingLines, (Lines{cp("segunda línea")}));
     EXPECT_EQ(c.current().rawLines.size(), 2u);
+}
+
+TEST(ContentCourse, LineLimitDoesNothingOnceTheSessionHasEnded) {
+    // The reset at the end of a session empties the line lists: no question, no message, no change.
+    CourseContent c(fixture());
+    const Lines working = c.startExam(0).workingLines;
+    EXPECT_FALSE(c.hasLinesToLimit(false));
+    EXPECT_EQ(c.limitLines(std::string("2-2"), 0, false).kind, LineLimitOutcome::Kind::Ignored);
+    EXPECT_EQ(c.limitLines(std::string("1-3"), 0, false).kind, LineLimitOutcome::Kind::Ignored);
+    EXPECT_EQ(c.limitLines(std::string("3"), 0, false).kind, LineLimitOutcome::Kind::Ignored);
+    EXPECT_EQ(c.current().workingLines, working);
 }
 
 TEST(ContentCourse, GeneralTipsToggle) {

@@ -146,14 +146,17 @@ SavedPosition TypingEngine::savedPosition() const {
 }
 
 void TypingEngine::replaceWorkingLines(std::vector<std::string> lines) {
-    lines_ = std::move(lines);
+    // An idle engine has no text: the reset at the end of a session cleared its lines.
     if (position_ == 0) return;
+    lines_ = std::move(lines);
     // The preview of the next line may have changed.
     splitFrom(segmentStart_);
     out_.refreshStats(snapshot());
 }
 
 void TypingEngine::restartWithLines(std::vector<std::string> lines) {
+    // A session that has ended is not started again from here.
+    if (position_ == 0) return;
     lines_ = std::move(lines);
     current_.clear();
     lineMarks_.clear();

@@ -99,6 +99,7 @@ class TypingEngine {
     // New working lines, typing going on at the current line (the line-count limit).
     void replaceWorkingLines(std::vector<std::string> lines);
     // New working lines, restarting at the first one with the counters kept (line range, Enter option).
+    // Both are ignored while the engine is idle: the reset that ended the session cleared its lines.
     void restartWithLines(std::vector<std::string> lines);
 
     // Keys.

@@ -101,7 +101,9 @@ LessonStart CourseContent::startSpecialSymbols() {
     return s;
 }
 
-LineLimitOutcome CourseContent::limitLines(const std::optional<std::string>& answer, int currentLineNumber) {
+LineLimitOutcome CourseContent::limitLines(const std::optional<std::string>& answer, int currentLineNumber,
+                                           bool sessionActive) {
+    if (!hasLinesToLimit(sessionActive)) return {};
     LineLimitOutcome out = applyLineLimit(current_.rawLines, answer, currentLineNumber);
     if (out.kind == LineLimitOutcome::Kind::Range || out.kind == LineLimitOutcome::Kind::Count)
         current_.workingLines = out.workingLines;

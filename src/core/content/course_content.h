@@ -80,10 +80,17 @@ class CourseContent {
     // empty panel when no lesson of a set is loaded). Returns the new explanation.
     const std::string& toggleGeneralTips();
 
+    // Whether the line-limit command has lines to work on (else it does nothing, not even ask). The
+    // reset that ends a typing session clears both line lists, so a text whose session is over
+    // (`sessionActive` false: the engine is idle) has none.
+    bool hasLinesToLimit(bool sessionActive) const { return sessionActive && !current_.rawLines.empty(); }
+
     // The line-limit command on the loaded text: applies the outcome to the working lines and returns
     // it (the caller shows the range message, restarts or continues the session). `answer` is the
-    // input box's text, nullopt for Cancel; `currentLineNumber` the engine's line number.
-    LineLimitOutcome limitLines(const std::optional<std::string>& answer, int currentLineNumber);
+    // input box's text, nullopt for Cancel; `currentLineNumber` the engine's line number and
+    // `sessionActive` whether its session is going on (Ignored when not).
+    LineLimitOutcome limitLines(const std::optional<std::string>& answer, int currentLineNumber,
+                                bool sessionActive);
 
     // The working lines after the line-limit command or the Enter option.
     void setWorkingLines(std::vector<std::string> lines) { current_.workingLines = std::move(lines); }
