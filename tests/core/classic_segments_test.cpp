@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/classic/segments.h"
+#include "core/foundation/cp1252.h"
 
 namespace teclora {
 namespace {
@@ -70,8 +71,8 @@ TEST(ClassicSegments, TypedWidthAndResplitStart) {
     EXPECT_EQ(ResplitStart("jkl asdf asdf ", "asdf "), 4u);
     EXPECT_EQ(ResplitStart("jkl asdf ", "zzz"), 0u);
     EXPECT_EQ(ResplitStart("jkl asdf ", ""), 0u);
-    EXPECT_EQ(TrimBlanks("  \tab c \r"), "ab c");
-    EXPECT_EQ(TrimBlanks("   "), "");
+    EXPECT_EQ(trimBlanks("  \tab c \r"), "ab c");
+    EXPECT_EQ(trimBlanks("   "), "");
 }
 
 }  // namespace

@@ -2,14 +2,6 @@
 
 namespace teclora {
 
-std::string_view TrimBlanks(std::string_view text) {
-    std::size_t b = 0;
-    std::size_t e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
-    return text.substr(b, e - b);
-}
-
 Segment SplitSegment(std::string_view text, const MeasureText& measure, int zoneWidth, bool noBreakWords,
                      std::string_view nextLine) {
     Segment seg;

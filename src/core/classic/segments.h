@@ -46,7 +46,4 @@ int TypedWidth(std::span<const TypedKey> record, const MeasureText& measure);
 // segment in the line, 0 when it does not occur (or is empty).
 std::size_t ResplitStart(std::string_view line, std::string_view shown);
 
-// The line without leading and trailing blanks and control characters.
-std::string_view TrimBlanks(std::string_view text);
-
 }  // namespace teclora

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/content/prepare_lines.h"
+#include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/text_table.h"
 
@@ -345,7 +346,7 @@ void TypingEngine::nextLine() {
     const int count = lineCount();
     do {
         ++lineNumber_;
-    } while (lineNumber_ <= count && TrimBlanks(lines_[lineNumber_ - 1]).empty());
+    } while (lineNumber_ <= count && trimBlanks(lines_[lineNumber_ - 1]).empty());
     if (lineNumber_ > count) {
         --lineNumber_;
         endOfLesson();
@@ -597,7 +598,7 @@ void TypingEngine::stopTimer(EngineTimer timer) {
 }
 
 std::string_view TypingEngine::nextWorkingLine() const {
-    if (lineNumber_ >= 1 && lineNumber_ < lineCount()) return TrimBlanks(lines_[lineNumber_]);
+    if (lineNumber_ >= 1 && lineNumber_ < lineCount()) return trimBlanks(lines_[lineNumber_]);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "core/content/external_document.h"
 
+#include "core/foundation/cp1252.h"
+
 namespace teclora {
 
 bool isBinaryNonDocument(std::string_view head) {
@@ -8,9 +10,7 @@ bool isBinaryNonDocument(std::string_view head) {
 }
 
 std::string finishDocumentText(std::string_view text) {
-    auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    text = trimBlanks(text);
     std::string out;
     out.reserve(text.size() + text.size() / 32);
     for (std::size_t i = 0; i < text.size(); ++i) {

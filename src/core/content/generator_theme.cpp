@@ -2,20 +2,14 @@
 
 #include <algorithm>
 
+#include "core/foundation/cp1252.h"
+
 namespace teclora {
 
 namespace {
 
 char upperAsciiLetter(char ch) {
     return (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 'a' + 'A') : ch;
-}
-
-// Trims spaces and control characters from both ends.
-std::string trimmed(std::string_view text) {
-    auto blank = [](char ch) { return static_cast<unsigned char>(ch) <= ' '; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    return std::string(text);
 }
 
 }  // namespace
@@ -50,7 +44,7 @@ std::string ThemeGenerator::GenerarPalabra(std::string_view letters, bool insert
         const auto at = static_cast<std::size_t>(random_.below(length)) + 1;
         word.insert(std::min(at, word.size()), sequence);
     }
-    return trimmed(word);
+    return std::string(trimBlanks(word));
 }
 
 std::string ThemeGenerator::GenerarLinea(std::string_view letters, bool insert, int length, int words,
@@ -60,7 +54,7 @@ std::string ThemeGenerator::GenerarLinea(std::string_view letters, bool insert, 
         if (i > 0) line.push_back(' ');
         line += GenerarPalabra(letters, insert, length, sequence);
     }
-    return trimmed(line);
+    return std::string(trimBlanks(line));
 }
 
 std::vector<std::string> ThemeGenerator::GenerarTema(std::string_view letters, bool insert, int length,

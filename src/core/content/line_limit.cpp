@@ -8,17 +8,9 @@
 namespace teclora {
 namespace {
 
-std::string trimmed(const std::string& s) {
-    size_t first = 0;
-    while (first < s.size() && static_cast<unsigned char>(s[first]) <= 0x20) ++first;
-    size_t last = s.size();
-    while (last > first && static_cast<unsigned char>(s[last - 1]) <= 0x20) --last;
-    return s.substr(first, last - first);
-}
-
 // The trimmed text as a whole integer (optional sign), 0 when it is anything else.
 long long toNumber(const std::string& text) {
-    std::string t = trimmed(text);
+    std::string t(trimBlanks(text));
     if (!t.empty() && t[0] == '+') t.erase(0, 1);
     long long value = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);

@@ -1,5 +1,7 @@
 #include "core/content/prepare_lines.h"
 
+#include "core/foundation/cp1252.h"
+
 namespace teclora {
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -48,17 +50,10 @@ std::string lessonUpper(std::string_view text) {
 
 namespace {
 
-// Trim as the program always did: every byte up to and including the space counts as blank.
-bool isBlankByte(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
 void trim(std::string& line) {
-    size_t last = line.size();
-    while (last > 0 && isBlankByte(line[last - 1])) --last;
-    line.resize(last);
-    size_t first = 0;
-    while (first < line.size() && isBlankByte(line[first])) ++first;
+    const std::string_view kept = trimBlanks(line);
+    const auto first = static_cast<size_t>(kept.data() - line.data());
+    line.resize(first + kept.size());
     line.erase(0, first);
 }
 

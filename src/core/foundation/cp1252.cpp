@@ -142,4 +142,12 @@ unsigned char cp1252Lower(unsigned char c) {
     return c;
 }
 
+std::string_view trimBlanks(std::string_view text) {
+    std::size_t b = 0;
+    std::size_t e = text.size();
+    while (b < e && static_cast<unsigned char>(text[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(text[e - 1]) <= ' ') --e;
+    return text.substr(b, e - b);
+}
+
 }  // namespace teclora

@@ -37,4 +37,8 @@ inline std::string cp(std::string_view utf8) {
 unsigned char cp1252Upper(unsigned char c);
 unsigned char cp1252Lower(unsigned char c);
 
+// The text without its leading and trailing blanks: every byte up to and including the space (so
+// control characters too), as the program has always trimmed lines and answers.
+std::string_view trimBlanks(std::string_view text);
+
 }  // namespace teclora
