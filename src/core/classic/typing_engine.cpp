@@ -10,7 +10,6 @@
 namespace teclora {
 namespace {
 
-constexpr unsigned char kEnterMark = 0xB6;  // "¶": the Enter key inside working lines
 constexpr unsigned char kEscape = 27;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kCarriageReturn = 13;
@@ -185,7 +184,7 @@ void TypingEngine::keyPress(unsigned char ch) {
     startSeconds();
     out_.startTimer(EngineTimer::Idle);
     saved_ = false;
-    if (ch == kCarriageReturn) ch = kEnterMark;
+    if (ch == kCarriageReturn) ch = static_cast<unsigned char>(kEndOfLineMark);
 
     if (exam_ && ch == kBackspace && options.allowBackspace && policy_.backspaceInExams) {
         backspace();

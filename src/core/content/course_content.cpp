@@ -25,6 +25,11 @@ LessonStart CourseContent::start(const std::string& text, bool exam, int lessonN
     return s;
 }
 
+std::string examNotes(int language) {
+    return "\r\n" + tableText(Txt::MsgExamTargetGrade, language) + "\r\n" +
+           tableText(Txt::MsgExamNoInterruptions, language);
+}
+
 LessonSetChange CourseContent::selectLessonSet(int index) {
     if (index < 0 || index >= kLessonSetCount) index = kSetMethod1;
     setIndex_ = index;
@@ -49,15 +54,6 @@ LessonStart CourseContent::selectLesson(int index) {
     current_ = s;
     return s;
 }
-
-namespace {
-
-std::string examNotes(int lang) {
-    return "\r\n" + tableText(Txt::MsgExamTargetGrade, lang) + "\r\n" +
-           tableText(Txt::MsgExamNoInterruptions, lang);
-}
-
-}  // namespace
 
 LessonStart CourseContent::startExam(int n) {
     const int lang = options.interfaceLanguage;

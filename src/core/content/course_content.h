@@ -57,6 +57,10 @@ struct LessonSetChange {
     LessonStart lesson;  // lesson 1 of the new set
 };
 
+// The two notes that end every exam's explanation, each after CR LF: the grade to aim for and no
+// interruption of the typing on errors.
+std::string examNotes(int language);
+
 class CourseContent {
   public:
     explicit CourseContent(const CourseMaterial& material = courseMaterial());

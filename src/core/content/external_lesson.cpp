@@ -51,9 +51,8 @@ ExternalLesson LoadExternalFile(const std::string& path, bool exam, bool useEnte
     if (std::optional<std::string> explanation = readExplanationFile(path)) {
         lesson.start.explanation = std::move(*explanation);
     } else if (exam) {
-        lesson.start.explanation = tableText(Txt::MsgDoingFileTestExam, language) + fileName + "\r\n" +
-                                   tableText(Txt::MsgExamTargetGrade, language) + "\r\n" +
-                                   tableText(Txt::MsgExamNoInterruptions, language);
+        lesson.start.explanation =
+            tableText(Txt::MsgDoingFileTestExam, language) + fileName + examNotes(language);
     } else {
         lesson.start.explanation = tableText(Txt::MsgWorkingWithFile, language) + fileName;
     }

@@ -13,9 +13,8 @@ LessonStart generatedExamStart(const std::vector<std::string>& memoLines, std::s
     start.rawLines = memoLines;
     start.workingLines = memoLines;
     PrepareLines(start.workingLines, useEnter, false);
-    start.explanation = tableText(Txt::MsgDoingGeneratedExam, language) + std::string(typedLetters) + "\r\n" +
-                        tableText(Txt::MsgExamTargetGrade, language) + "\r\n" +
-                        tableText(Txt::MsgExamNoInterruptions, language);
+    start.explanation =
+        tableText(Txt::MsgDoingGeneratedExam, language) + std::string(typedLetters) + examNotes(language);
     start.label = tableText(Txt::TitleGeneratedExam, language);
     return start;
 }

@@ -2,15 +2,12 @@
 
 #include <fstream>
 
+#include "core/content/external_paths.h"
+
 namespace teclora {
 
 std::string generatorSavePath(std::string_view chosen) {
-    const std::size_t slash = chosen.find_last_of('/');
-    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::size_t dot = chosen.find_last_of('.');
-    std::string path(chosen);
-    if (dot != std::string_view::npos && dot >= nameStart) path.resize(dot);
-    return path + ".txt";
+    return replaceExtension(chosen, ".txt");
 }
 
 std::string generatorFileText(const std::vector<std::string>& lines) {

@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "core/content/prepare_lines.h"
 #include "core/courses/trainer_pool.h"
 
 namespace teclora {
-
-namespace {
-
-constexpr char kEndOfLine = static_cast<char>(0xB6);  // "¶", the Enter key
-
-}  // namespace
 
 bool PersonalTrainer::acceptFreeLetters(std::string_view answer) {
     freeLetters_ = std::string(answer);
@@ -38,7 +33,7 @@ std::string PersonalTrainer::TrainerLine(ThemeGenerator& generator, std::string_
     std::string pool(base);
     pool += trainerAdaptiveExtra(base, alphabet, counters);
     std::string line = generator.GenerarLinea(pool, false, kTrainerLettersPerWord, kTrainerWordsPerLine, {});
-    line.push_back(useEnter ? kEndOfLine : ' ');
+    line.push_back(useEnter ? kEndOfLineMark : ' ');
     return line;
 }
 
