@@ -155,3 +155,22 @@ TEST_F(TimedTestFixture, CloseDropsTheTestAndResetsTheLabels) {
 
 }  // namespace
 }  // namespace teclora
+
+namespace teclora {
+namespace {
+
+TEST(TimedTestLanguage, IdleLabelsFollowTheLanguageAndALoadedTextShowsTheFixedCaptions) {
+    Language lang;
+    TimedTest test(lang, [](const std::string& s) { return static_cast<int>(s.size()) * 10; });
+    EXPECT_EQ(cp1252ToUtf8(test.view().labelErrors), "Nº de errores: ");
+    lang.setLanguage(kEnglish);
+    test.applyLanguage();
+    EXPECT_EQ(test.view().labelErrors, "Errors number: ");
+    EXPECT_EQ(test.view().labelTime, "Time: 300");
+    test.start({"ab\xB6"}, 60);
+    EXPECT_EQ(cp1252ToUtf8(test.view().labelErrors), "Nº de errores:");  // Spanish in both languages
+    EXPECT_EQ(test.view().labelTime, "Time: 60");
+}
+
+}  // namespace
+}  // namespace teclora

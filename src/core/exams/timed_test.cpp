@@ -68,12 +68,14 @@ std::string testTimeNotice(const Language& language, int seconds) {
 
 TimedTest::TimedTest(const Language& language, Measure measure)
     : language_(language), measure_(std::move(measure)) {
-    view_.labelErrors = cp("Nº de errores:");
-    view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
+    applyLanguage();
 }
 
 void TimedTest::applyLanguage() {
-    if (!running()) view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
+    // While a test runs the labels keep their figures; the next refresh uses the new language.
+    if (running()) return;
+    view_.labelErrors = language_.text(Txt::StatErrors);
+    view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_);
 }
 
 std::optional<TimedTestResult> TimedTest::start(std::vector<std::string> lines, int allottedSeconds) {
