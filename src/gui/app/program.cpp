@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 #include "core/app/modes.h"
@@ -62,11 +63,12 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     std::mutex networkLock;
     ShutdownRoutine shutdown(networkLock);
 
-    TFSplash splash(QString::fromStdString(modes.splashModeName()),
-                    modes.test(Mode::Turbo) || modes.test(Mode::SubZero) ? 0 : kSplashPacingMs);
-    splash.show();
-    splash.repaint();
-    splash.step();
+    auto splash = std::make_unique<TFSplash>(
+        QString::fromStdString(modes.splashModeName()),
+        modes.test(Mode::Turbo) || modes.test(Mode::SubZero) ? 0 : kSplashPacingMs);
+    splash->show();
+    splash->repaint();
+    splash->step();
 
     QtDialogs dialogs(context.language);
     LateSoundPlayer sounds;
@@ -77,10 +79,12 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     services.prepareSounds = [&sounds] {
         if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(nullptr));
     };
-    Windows windows(services, [&splash] { splash.step(); });
+    Windows windows(services, [&splash] { splash->step(); });
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
-    splash.close();
+    // Closed and freed: its window and picture are not kept for the rest of the run.
+    splash->close();
+    splash.reset();
 
     bool quitRequested = false;
     windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
