@@ -72,3 +72,21 @@ void BM_KeyToRepaint(benchmark::State& state) {
 BENCHMARK(BM_KeyToRepaint)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Creating every window and showing the timed test until it is painted, offscreen: the part of
+// the start-up that is the program's own (the X server's share is measured by bench/startup).
+void BM_CreateWindowsAndShowTimedTest(benchmark::State& state) {
+    app();
+    for (auto _ : state) {
+        Rig rig;
+        teclora::TFRapitest& window = rig.windows->rapitest();
+        window.show();
+        while (!window.windowHandle() || !window.windowHandle()->isExposed()) QApplication::processEvents();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_CreateWindowsAndShowTimedTest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
