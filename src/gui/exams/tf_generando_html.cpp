@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/foundation/language.h"
+#include "gui/common/placement.h"
 #include "platform/qt_text.h"
 
 namespace teclora {
@@ -24,7 +25,7 @@ TFGenerandoHTML::TFGenerandoHTML(const Language& language, QWidget* parent)
 
 void TFGenerandoHTML::showNotice() {
     label_->setText(toQString(language_.text(Txt::ResultsGeneratingPage)));
-    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    centerOnScreen(this);
     show();
     raise();
     repaint();

@@ -13,6 +13,7 @@
 #include "core/users/html_export.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/common/placement.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/foundation/colored_label.h"
 #include "gui/foundation/dialogs.h"
@@ -72,11 +73,11 @@ TFResultadosExamen::TFResultadosExamen(WindowServices& services, Windows& window
     setPalette(pal);
 
     const QString heading = "color: #000080; font: bold 13px 'Arial';";
-    labelOriginal_ = makeLabel("LabelOriginal", this, 10, 6, 300, 18);
+    labelOriginal_ = makeLabel("LabelOriginal", this, 10, 4, 300, 18);
     labelOriginal_->setStyleSheet(heading);
     scrollOriginal_ = new QScrollArea(this);
     scrollOriginal_->setObjectName("ScrollBoxOriginal");
-    scrollOriginal_->setGeometry(10, 25, 562, 118);
+    scrollOriginal_->setGeometry(10, 23, 562, 118);
     scrollOriginal_->setStyleSheet("QScrollArea { background: black; border: 1px solid #404040; }");
     scrollOriginal_->viewport()->setStyleSheet("background: black;");
     labelModel_ = new QLabel;
@@ -87,11 +88,11 @@ TFResultadosExamen::TFResultadosExamen(WindowServices& services, Windows& window
     labelModel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scrollOriginal_->setWidget(labelModel_);
 
-    labelEscrito_ = makeLabel("LabelEscrito", this, 10, 147, 300, 18);
+    labelEscrito_ = makeLabel("LabelEscrito", this, 10, 145, 300, 18);
     labelEscrito_->setStyleSheet(heading);
     scrollEscrito_ = new QScrollArea(this);
     scrollEscrito_->setObjectName("ScrollBoxEscrito");
-    scrollEscrito_->setGeometry(10, 166, 562, 116);
+    scrollEscrito_->setGeometry(10, 166, 562, 118);
     scrollEscrito_->setStyleSheet("QScrollArea { background: black; border: 1px solid #404040; }");
     scrollEscrito_->viewport()->setStyleSheet("background: black;");
     labelTyped_ = new TColoredLabel;
@@ -207,9 +208,7 @@ void TFResultadosExamen::FormShow() {
     applyTimedLabels(services_.context.language, data_);
     labelNota_->setText(toQString(data_.labelNota));
     labelRetroceso_->setText(toQString(data_.labelRetroceso));
-    if (const QWidget* screenOwner = parentWidget()) {
-        move(screenOwner->geometry().center() - rect().center());
-    }
+    centerOnScreen(this);
     btnGuardar_->setFocus();
 }
 
