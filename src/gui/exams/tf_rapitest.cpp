@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTime>
 
@@ -41,30 +42,56 @@ QFont courier(int pixels, bool bold) {
     return f;
 }
 
+QFont arial(int pixels, bool bold, bool italic = false) {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// Colours through palettes rather than style sheets: the window shows at start-up, and style sheets
+// make every widget's first polish slower.
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-              const QString& style) {
+              const QColor& color, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(geometry);
-    l->setStyleSheet(style);
     l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
     return l;
 }
 
-QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, const QString& background) {
+QFrame* panel(QWidget* parent, const char* name, const QRect& geometry, const QColor& background) {
     auto* f = new QFrame(parent);
     f->setObjectName(name);
     f->setGeometry(geometry);
-    f->setStyleSheet(QString("QFrame#%1 { background: %2; }").arg(name, background));
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, background);
+    f->setPalette(pal);
     return f;
 }
 
-QFrame* redFrame(QWidget* parent, const QRect& geometry) {
-    auto* f = new QFrame(parent);
-    f->setGeometry(geometry);
-    f->setStyleSheet("QFrame { background: transparent; border: 2px solid red; border-radius: 10px; }");
-    return f;
-}
+// The red rounded frames of the information panel.
+class RoundedFrame : public QWidget {
+  public:
+    RoundedFrame(QWidget* parent, const QRect& geometry) : QWidget(parent) {
+        setGeometry(geometry);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::red, 2));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 10, 10);
+    }
+};
 
 }  // namespace
 
@@ -100,19 +127,17 @@ void TFRapitest::build() {
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
-    panelTitulo_ = panel(this, "PanelTitulo", QRect(0, 0, kClientWidth, 50), "black");
+    panelTitulo_ = panel(this, "PanelTitulo", QRect(0, 0, kClientWidth, 50), Qt::black);
     new GradientBox(Qt::black, Qt::red, panelTitulo_);
-    labelTitular_ = label(panelTitulo_, "LabelTitular", QString(), QRect(0, 0, kClientWidth, 50),
-                          "color: #00FF00; background: transparent;");
-    labelTitular_->setFont(courier(24, true));
+    labelTitular_ = label(panelTitulo_, "LabelTitular", QString(), QRect(0, 0, kClientWidth, 50), kLime,
+                          courier(24, true));
     labelTitular_->setAlignment(Qt::AlignCenter);
 
-    panelLineas_ = panel(this, "PanelLineas", QRect(0, 50, kClientWidth, 105), "black");
-    labelACopiar_ = label(panelLineas_, "LabelACopiar", QString(), QRect(4, 7, 5000, 38),
-                          "color: #00FF00; background: transparent;");
-    labelACopiar_->setFont(courier(32, true));
+    panelLineas_ = panel(this, "PanelLineas", QRect(0, 50, kClientWidth, 105), Qt::black);
+    labelACopiar_ =
+        label(panelLineas_, "LabelACopiar", QString(), QRect(4, 7, 5000, 38), kLime, courier(32, true));
     labelACopiar_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    panelCopiado_ = panel(panelLineas_, "PanelCopiado", QRect(4, 63, 5000, 36), "black");
+    panelCopiado_ = panel(panelLineas_, "PanelCopiado", QRect(4, 63, 5000, 36), Qt::black);
     labelCopiado_ = new TColoredLabel(panelCopiado_);
     labelCopiado_->setObjectName("LabelCopiado");
     labelCopiado_->setGeometry(0, 0, 5000, 36);
@@ -127,13 +152,13 @@ void TFRapitest::build() {
 
     const int bodyTop = 155;
     const int bodyHeight = kClientHeight - bodyTop;
+    const QColor panelGrey(0x10, 0x10, 0x10);
 
     // Left: the information panel.
-    auto* info = panel(this, "PanelInfo", QRect(0, bodyTop, kSideWidth, bodyHeight), "#101010");
-    label(info, "LabelPanelInfoSombra", QString::fromUtf8("Panel Informativo"), QRect(12, 5, 200, 20),
-          "color: red; font: bold 15px 'Arial'; background: transparent;");
-    label(info, "LabelPanelInfo", QString::fromUtf8("Panel Informativo"), QRect(10, 4, 200, 20),
-          "color: yellow; font: bold 15px 'Arial'; background: transparent;");
+    auto* info = panel(this, "PanelInfo", QRect(0, bodyTop, kSideWidth, bodyHeight), panelGrey);
+    const QString heading = QString::fromUtf8("Panel Informativo");
+    label(info, "LabelPanelInfoSombra", heading, QRect(12, 5, 200, 20), Qt::red, arial(15, true));
+    label(info, "LabelPanelInfo", heading, QRect(10, 4, 200, 20), Qt::yellow, arial(15, true));
     auto* infoGradient = new GradientBox(Qt::black, kLime, info);
     infoGradient->setGeometry(0, 28, kSideWidth, 6);
     sbCargarUsuario_ = new QPushButton(info);
@@ -149,47 +174,41 @@ void TFRapitest::build() {
         " QPushButton:hover { background: #FFFFE0; } QPushButton:pressed { background: #B0B0B0; }");
     connect(sbCargarUsuario_, &QPushButton::clicked, this, [this] { SBCargarUsuarioClick(); });
 
-    auto* figures = panel(info, "PanelFiguras", QRect(0, 86, kSideWidth, bodyHeight - 86), "black");
-    redFrame(figures, QRect(6, 4, kSideWidth - 12, 64));
-    redFrame(figures, QRect(6, 74, kSideWidth - 12, 86));
-    const QString figureStyle = "color: #00FF00; background: transparent;";
-    labelPPM_ = label(figures, "LabelPPM", "PPM:", QRect(16, 12, 190, 20), figureStyle);
-    labelNErrores_ = label(figures, "LabelNErrores", QString(), QRect(16, 38, 190, 20), figureStyle);
-    labelTiempo_ = label(figures, "LabelTiempo", QString(), QRect(16, 82, 190, 20), figureStyle);
-    for (QLabel* l : {labelPPM_, labelNErrores_, labelTiempo_}) l->setFont(courier(12, false));
-    panelProgresoErrores_ = panel(figures, "PanelProgresoErrores", QRect(16, 112, 97, 17), "green");
+    auto* figures = panel(info, "PanelFiguras", QRect(0, 86, kSideWidth, bodyHeight - 86), Qt::black);
+    new RoundedFrame(figures, QRect(6, 4, kSideWidth - 12, 64));
+    new RoundedFrame(figures, QRect(6, 74, kSideWidth - 12, 86));
+    labelPPM_ = label(figures, "LabelPPM", "PPM:", QRect(16, 12, 190, 20), kLime, courier(12, false));
+    labelNErrores_ =
+        label(figures, "LabelNErrores", QString(), QRect(16, 38, 190, 20), kLime, courier(12, false));
+    labelTiempo_ =
+        label(figures, "LabelTiempo", QString(), QRect(16, 82, 190, 20), kLime, courier(12, false));
+    panelProgresoErrores_ = panel(figures, "PanelProgresoErrores", QRect(16, 112, 97, 17), QColor(0, 128, 0));
     panelProgresoErrores_->setToolTip(QString::fromUtf8("Porcentaje de errores cometidos"));
     panelProgresoErroresInt_ =
-        panel(panelProgresoErrores_, "PanelProgresoErroresInt", QRect(1, 1, 0, 15), "#FF3030");
+        panel(panelProgresoErrores_, "PanelProgresoErroresInt", QRect(1, 1, 0, 15), QColor(0xFF, 0x30, 0x30));
 
-    // Centre: the logo.
+    // Centre: the logo over its shadow.
     panelTeclora_ = panel(this, "PanelTeclora",
-                          QRect(kSideWidth, bodyTop, kClientWidth - 2 * kSideWidth, bodyHeight), "black");
+                          QRect(kSideWidth, bodyTop, kClientWidth - 2 * kSideWidth, bodyHeight), Qt::black);
     auto* centreGradient = new GradientBox(Qt::black, QColor(192, 192, 192), panelTeclora_);
     centreGradient->setObjectName("PaintBoxCentro");
     centreGradient->setGeometry(0, 0, panelTeclora_->width(), panelTeclora_->height());
-    QFont logo("Arial");
-    logo.setPixelSize(37);
-    logo.setBold(true);
     labelTecloraSombra_ = label(panelTeclora_, "LabelTecloraSombra", "Rapitest", QRect(0, 0, 10, 10),
-                                "color: black; background: transparent;");
-    labelTecloraSombra_->setFont(logo);
-    logo.setItalic(true);
-    labelTeclora_ = label(panelTeclora_, "LabelTeclora", "Rapitest", QRect(0, 0, 10, 10),
-                          "color: #00FF00; background: transparent;");
-    labelTeclora_->setFont(logo);
+                                Qt::black, arial(37, true));
+    labelTeclora_ =
+        label(panelTeclora_, "LabelTeclora", "Rapitest", QRect(0, 0, 10, 10), kLime, arial(37, true, true));
     labelTecloraSombra_->adjustSize();
     labelTeclora_->adjustSize();
 
     // Right: the auxiliary panel.
     auto* aux = panel(this, "PanelAuxiliar",
-                      QRect(kClientWidth - kSideWidth, bodyTop, kSideWidth, bodyHeight), "#101010");
+                      QRect(kClientWidth - kSideWidth, bodyTop, kSideWidth, bodyHeight), panelGrey);
     label(aux, "LabelAutor", QString::fromUtf8("Teclora · Rapitest"), QRect(10, 4, 195, 20),
-          "color: silver; font: italic 12px 'Arial'; background: transparent;");
+          QColor(192, 192, 192), arial(12, false, true));
     auto* auxGradient = new GradientBox(kLime, Qt::black, aux);
     auxGradient->setGeometry(0, 28, kSideWidth, 6);
-    labelMensaje_ = label(aux, "LabelMensaje", QString(), QRect(10, 40, 193, 44),
-                          "color: yellow; font: bold 13px 'Arial'; background: transparent;");
+    labelMensaje_ =
+        label(aux, "LabelMensaje", QString(), QRect(10, 40, 193, 44), Qt::yellow, arial(13, true));
     labelMensaje_->setWordWrap(true);
     labelMensaje_->setAlignment(Qt::AlignCenter);
     imageLogo_ = new SvgPicture(QStringLiteral(":/exams/logo.svg"), aux);
@@ -198,9 +217,12 @@ void TFRapitest::build() {
     imageLogo_->setToolTip(QString::fromUtf8("Acerca de..."));
     imageLogo_->setCursor(pointingCursor());
     connect(imageLogo_, &SvgPicture::clicked, this, [this] { ImageLogoClick(); });
-    labelReloj_ = label(aux, "LabelReloj", "00:00:00", QRect(10, 180, 193, 40),
-                        "color: #00FF00; background: black; border: 1px solid #006000;");
-    labelReloj_->setFont(courier(26, true));
+    labelReloj_ = label(aux, "LabelReloj", "00:00:00", QRect(10, 180, 193, 40), kLime, courier(26, true));
+    labelReloj_->setAutoFillBackground(true);
+    QPalette clock = labelReloj_->palette();
+    clock.setColor(QPalette::Window, Qt::black);
+    labelReloj_->setPalette(clock);
+    labelReloj_->setFrameStyle(QFrame::Box | QFrame::Plain);
     labelReloj_->setAlignment(Qt::AlignCenter);
 
     // Every key goes to the window: nothing inside takes the focus.
