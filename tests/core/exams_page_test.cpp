@@ -114,3 +114,32 @@ TEST(ExamView, CountsAndPagination) {
 
 }  // namespace
 }  // namespace teclora
+
+#include "core/classic/lesson_end.h"
+
+namespace teclora {
+namespace {
+
+TEST(ExamPage, CourseHandOverKeepsThePerLetterListingAndTheCheatMark) {
+    ExamHandOver h;
+    h.hits = 50;
+    h.errors = 3;
+    h.seconds = 30;
+    h.tally.count(' ');
+    h.tally.count('a');
+    h.tally.count('a');
+    h.lessonLabel = "Examen <1>";
+    const ExamResultsData d = examResultsFromCourse(h, /*core=*/true, kSpanish, /*cheatMode=*/true);
+    EXPECT_TRUE(d.core);
+    EXPECT_EQ(d.errorsByLetter, (std::vector<std::string>{"ESPACIO : 1", "a : 2"}));
+    Language lang;
+    const std::string first = decodeScript(composeExamPage(lang, d, "", "now"));
+    EXPECT_NE(first.find("<li>ESPACIO : 1</li>\r\n<li>a : 2</li>"), std::string::npos);
+    EXPECT_EQ(first.find("NINGUNO"), std::string::npos);
+    EXPECT_NE(first.find("<br><br>\r\n<li>Examen &lt;1&gt;</li>"), std::string::npos);  // the Core form
+    EXPECT_NE(first.find("HA HECHO TRAMPAAAAAAA"), std::string::npos);
+    EXPECT_TRUE(examResultsFromCourse(ExamHandOver{}, false, kEnglish, false).errorsByLetter.empty());
+}
+
+}  // namespace
+}  // namespace teclora

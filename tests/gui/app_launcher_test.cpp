@@ -34,17 +34,20 @@ class LauncherTest : public QObject {
         int ended = 0;
         windows.lanzador().setCloseMainWindow([&] { ++ended; });
 
+        // Read inside the modal loop, asserted after it: a failing check must not leave the window open.
         bool sawTest = false;
+        int endedWhileOpen = -1;
         QTimer::singleShot(0, [&] {
             TFRapitest& test = windows.rapitest();
             sawTest = test.isVisible() && test.isModal();
-            QCOMPARE(ended, 0);
+            endedWhileOpen = ended;
             test.reject();  // the learner closes the timed test
         });
         qputenv("LC_ALL", "en_US.UTF-8");
         windows.lanzador().FormShow();
         qunsetenv("LC_ALL");
         QVERIFY(sawTest);
+        QCOMPARE(endedWhileOpen, 0);
         QCOMPARE(ended, 1);
         QVERIFY(!windows.lanzador().isVisible());
         QCOMPARE(context.language.value(), kEnglish);  // the system's language was chosen on show

@@ -9,7 +9,7 @@ using namespace teclora;
 
 class SplashTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void stepsFillTheStripAndCloseIt() {
         const Modes modes({"/turbo"}, true);
         TFSplash splash(QString::fromStdString(modes.splashModeName()), 0);

@@ -92,33 +92,38 @@ class TimedTestWindowTest : public QObject {
         window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("timed_test_running.png"));
 
         // When the time runs out the results window opens modally; look at it and save the page.
-        const QString page = fx.dir.filePath("resultado.txt");
-        bool checked = false;
+        const QString page = fx.dir.filePath(QString::fromUtf8("exámen.txt"));  // a name beyond ASCII
+        // Read inside the modal loop, asserted after it: a failing check must not leave the window open.
+        bool visible = false;
+        QString nota, retroceso, ppm, model, typedCaption;
         QTimer::singleShot(0, [&] {
             TFResultadosExamen& results = fx.windows->resultadosExamen();
-            QVERIFY(results.isVisible());
-            QCOMPARE(labelText(&results, "LabelNota"), QString("Examen CRONOMETRADO:   "));
-            QCOMPARE(labelText(&results, "LabelRetroceso"), QString::fromUtf8("CRONÓMETRO: 0:20"));
-            QCOMPARE(labelText(&results, "LabelPPM"), QString("PPM: 36"));
-            QCOMPARE(labelText(&results, "LabelTextoOriginal"),
-                     QString::fromUtf8("hola niño¶\nadiós amigo¶"));
-            auto* typed = results.findChild<TColoredLabel*>("LabelTextoEscrito");
-            QCOMPARE(toQString(typed->caption()),
-                     QString::fromUtf8("hol<C:red>X<C:lime> niño¶</>adi<C:red>\b<C:lime>"));
+            visible = results.isVisible();
+            nota = labelText(&results, "LabelNota");
+            retroceso = labelText(&results, "LabelRetroceso");
+            ppm = labelText(&results, "LabelPPM");
+            model = labelText(&results, "LabelTextoOriginal");
+            if (auto* typed = results.findChild<TColoredLabel*>("LabelTextoEscrito"))
+                typedCaption = toQString(typed->caption());
             results.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("exam_results.png"));
             fx.dialogs.answer(page);
             results.BtnGuardarClick();
-            checked = true;
+            if (results.isVisible()) results.reject();
         });
         for (int i = 0; i < 10; ++i) window.TimerPPMTimer();
-        QVERIFY(checked);
+        QVERIFY(visible);
+        QCOMPARE(nota, QString("Examen CRONOMETRADO:   "));
+        QCOMPARE(retroceso, QString::fromUtf8("CRONÓMETRO: 0:20"));
+        QCOMPARE(ppm, QString("PPM: 36"));
+        QCOMPARE(model, QString::fromUtf8("hola niño¶\nadiós amigo¶"));
+        QCOMPARE(typedCaption, QString::fromUtf8("hol<C:red>X<C:lime> niño¶</>adi<C:red>\b<C:lime>"));
         QVERIFY(!window.test().running());
         QCOMPARE(labelText(&window, "LabelACopiar"), QString());
 
-        const QString htm = fx.dir.filePath("resultado.htm");
+        const QString htm = fx.dir.filePath(QString::fromUtf8("exámen.htm"));
         QCOMPARE(fx.opened, QStringList{htm});
         QCOMPARE(fx.dialogs.messages().last(),
-                 QString::fromUtf8("Resultado del examen guardado en el archivo: \r\nresultado.htm"));
+                 QString::fromUtf8("Resultado del examen guardado en el archivo: \r\nexámen.htm"));
         QFile saved(htm);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QByteArray content = saved.readAll();
@@ -161,13 +166,23 @@ class TimedTestWindowTest : public QObject {
                  QString::fromUtf8("Programa en PAUSA. Pulse \"Aceptar\" para continuar"));
         QVERIFY(!window.timerPPM().isActive());
         type(&window, "a");
-        QTest::keyClick(&window, Qt::Key_Tab);  // the tab arrives through its key-up
-        QCOMPARE(window.test().errors(), 1);    // the tab was turned into a space by the preparation
+        QTest::keyClick(&window, Qt::Key_Tab);     // the tab arrives through its key-up
+        QCOMPARE(window.test().errors(), 1);       // the tab was turned into a space by the preparation
+        QTest::keyClick(&window, Qt::Key_Delete);  // types no character: not a keystroke
+        QCOMPARE(window.test().errors() + window.test().hits(), 2);
+        QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);  // Shift+Tab is a tab too
+        QCOMPARE(window.test().hits(), 1);
+        QCOMPARE(window.test().errors(), 2);
     }
 
     void examViewCountsAndSavesText() {
         Fixture fx;
         TFVerExamen& view = fx.windows->verExamen();
+        view.setText("uno\r\ndos\r\n");
+        QCOMPARE(labelText(&view, "LabelNLineas"),
+                 QString::fromUtf8("Nº de líneas: 2"));  // no line after the last break
+        view.setText("");
+        QCOMPARE(labelText(&view, "LabelNLineas"), QString::fromUtf8("Nº de líneas: 0"));
         view.setText("  uno dos \r\ntres");
         QCOMPARE(labelText(&view, "LabelNLineas"), QString::fromUtf8("Nº de líneas: 2"));
         QCOMPARE(labelText(&view, "LabelNCaracteres"), QString::fromUtf8("Nº de caracteres: 11"));

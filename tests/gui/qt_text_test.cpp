@@ -6,7 +6,7 @@ using namespace teclora;
 
 class QtTextTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void allBytesSurviveTheRoundTrip() {
         std::string all;
         for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));

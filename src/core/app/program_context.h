@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/classic/cheat_mode.h"
 #include "core/foundation/ini_store.h"
 #include "core/foundation/language.h"
 #include "core/foundation/random.h"
@@ -12,6 +13,8 @@ namespace teclora {
 
 struct ProgramContext {
     Language language;
+    // ModoTrampa: every key counts as the expected one (set by the on-screen keyboard or Ctrl+F12).
+    CheatMode cheatMode;
     // The program's one random generator, seeded from the clock.
     RandomGenerator random;
     // Where the users file, the INI files and the external lessons live.

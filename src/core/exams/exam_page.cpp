@@ -1,6 +1,8 @@
 #include "core/exams/exam_page.h"
 
+#include "core/classic/error_tally.h"
 #include "core/classic/grade.h"
+#include "core/classic/lesson_end.h"
 #include "core/foundation/cp1252.h"
 #include "core/users/html_export.h"
 
@@ -18,6 +20,36 @@ std::string li(const std::string& text) {
 }
 
 }  // namespace
+
+ExamResultsData examResultsFromCourse(const ExamHandOver& h, bool core, int language, bool cheatMode) {
+    ExamResultsData d;
+    d.hits = h.hits;
+    d.errors = h.errors;
+    d.seconds = h.seconds;
+    d.core = core;
+    d.modelText = h.modelText;
+    d.typedText = h.marksText;
+    d.labelPPM = h.labelPPM;
+    d.labelNErrores = h.labelNErrores;
+    d.labelNPalabras = h.labelNPalabras;
+    d.labelPalabrasM = h.labelPalabrasM;
+    d.labelTiempo = h.labelTiempo;
+    d.labelNAciertos = h.labelNAciertos;
+    d.labelNLineas = h.labelNLineas;
+    d.labelNota = h.labelNota;
+    d.labelRetroceso = h.labelRetroceso;
+    d.lessonTitle = h.lessonLabel;
+    d.useEnter = h.useEnter;
+    d.cheatMode = cheatMode;
+    const std::string report = TallyReport(h.tally, language);
+    for (size_t pos = 0; pos < report.size();) {
+        size_t end = report.find("\r\n", pos);
+        if (end == std::string::npos) end = report.size();
+        if (end > pos) d.errorsByLetter.push_back(report.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    return d;
+}
 
 void applyTimedLabels(const Language& language, ExamResultsData& data) {
     if (!data.timed) return;

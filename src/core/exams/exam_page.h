@@ -29,6 +29,12 @@ struct ExamResultsData {
     bool cheatMode = false;
 };
 
+struct ExamHandOver;
+
+// What a course window hands over, as the window's data: the per-letter listing comes from the
+// hand-over's tally in `language`; `cheatMode` is the program's ModoTrampa at the end.
+ExamResultsData examResultsFromCourse(const ExamHandOver& handOver, bool core, int language, bool cheatMode);
+
 // The two right-hand labels, which change for a timed test.
 void applyTimedLabels(const Language& language, ExamResultsData& data);
 

@@ -18,6 +18,7 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
+    step();  // the main window comes first in the program's order, so the launcher takes a step
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);

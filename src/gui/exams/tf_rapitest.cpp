@@ -381,6 +381,9 @@ void TFRapitest::keyPressEvent(QKeyEvent* e) {
         default: {
             const QString text = e->text();
             if (text.isEmpty()) return;  // a modifier or a key without a character
+            // Keys that type no character (Delete, control combinations) are not keystrokes.
+            const char16_t u = text.at(0).unicode();
+            if (u < 0x20 || u == 0x7F) return;
             ch = qcharToCp1252(text.at(0));
         }
     }
@@ -388,7 +391,8 @@ void TFRapitest::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFRapitest::keyReleaseEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Tab && !e->isAutoRepeat()) FormKeyUp(9);
+    // Shift+Tab arrives as Backtab: a tab all the same.
+    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !e->isAutoRepeat()) FormKeyUp(9);
 }
 
 bool TFRapitest::event(QEvent* e) {

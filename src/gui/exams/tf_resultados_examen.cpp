@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 
-#include "core/classic/error_tally.h"
 #include "core/classic/lesson_end.h"
 #include "core/content/prepare_lines.h"
 #include "core/users/html_export.h"
@@ -40,28 +40,6 @@ QString modelAsDisplay(const std::string& model) {
 }
 
 }  // namespace
-
-ExamResultsData examResultsFromCourse(const ExamHandOver& h, bool core) {
-    ExamResultsData d;
-    d.hits = h.hits;
-    d.errors = h.errors;
-    d.seconds = h.seconds;
-    d.core = core;
-    d.modelText = h.modelText;
-    d.typedText = h.marksText;
-    d.labelPPM = h.labelPPM;
-    d.labelNErrores = h.labelNErrores;
-    d.labelNPalabras = h.labelNPalabras;
-    d.labelPalabrasM = h.labelPalabrasM;
-    d.labelTiempo = h.labelTiempo;
-    d.labelNAciertos = h.labelNAciertos;
-    d.labelNLineas = h.labelNLineas;
-    d.labelNota = h.labelNota;
-    d.labelRetroceso = h.labelRetroceso;
-    d.lessonTitle = h.lessonLabel;
-    d.useEnter = h.useEnter;
-    return d;
-}
 
 TFResultadosExamen::TFResultadosExamen(WindowServices& services, Windows& windows, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), services_(services), windows_(windows) {
@@ -190,12 +168,14 @@ void TFResultadosExamen::showFromTimedTest(const TimedTestResult& r) {
 }
 
 void TFResultadosExamen::showFromCourse(const ExamHandOver& handOver) {
-    load(examResultsFromCourse(handOver, false));
+    load(examResultsFromCourse(handOver, false, services_.context.language.value(),
+                               services_.context.cheatMode.on));
     exec();
 }
 
 void TFResultadosExamen::showFromCore(const ExamHandOver& handOver) {
-    load(examResultsFromCourse(handOver, true));
+    load(examResultsFromCourse(handOver, true, services_.context.language.value(),
+                               services_.context.cheatMode.on));
     exec();
 }
 
@@ -221,25 +201,27 @@ void TFResultadosExamen::BtnGuardarClick() {
     request.initialFolder = QString::fromStdString(services_.context.dataFolder);
     const auto chosen = services_.dialogs.saveFile(request);
     if (!chosen) return;
-    const std::string path = replaceExtension(chosen->toStdString(), ".htm");
+    // File names are UTF-8 on disk; only the page's text is CP1252.
+    const QString path = QString::fromStdString(replaceExtension(chosen->toStdString(), ".htm"));
 
     TFGenerandoHTML& notice = windows_.generandoHTML();
     notice.showNotice();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::string now = QDateTime::currentDateTime().toString("yy.MM.dd hh:mm:ss").toStdString();
     const std::string page = composeExamPage(lang, data_, services_.context.userLabel, now);
-    const bool written = writeExportFile(path, page);
+    const bool written = writeExportFile(path.toStdString(), page);
     QApplication::restoreOverrideCursor();
     notice.hideNotice();
 
-    const QString shownName = toQString(fileNameOnly(path));
     if (!written) {
-        services_.dialogs.ShowMessageBox(exportFailedMessage(lang.value(), path), MessageKind::Error);
+        services_.dialogs.ShowMessageBox(exportFailedMessage(lang.value(), fromQString(path)),
+                                         MessageKind::Error);
         return;
     }
-    if (services_.openPage) services_.openPage(QString::fromStdString(path));
-    services_.dialogs.ShowMessageBox(toQString(lang.text(Txt::ExamSavedInFile)) + "\r\n" + shownName,
-                                     MessageKind::Information);
+    if (services_.openPage) services_.openPage(path);
+    services_.dialogs.ShowMessageBox(
+        toQString(lang.text(Txt::ExamSavedInFile)) + "\r\n" + QFileInfo(path).fileName(),
+        MessageKind::Information);
     accept();
 }
 

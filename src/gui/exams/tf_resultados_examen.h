@@ -61,7 +61,5 @@ class TFResultadosExamen : public QDialog {
     QPushButton* btnCerrar_;
 };
 
-// Converts what a course window hands over into the window's data.
-ExamResultsData examResultsFromCourse(const ExamHandOver& handOver, bool core);
 
 }  // namespace teclora

@@ -78,7 +78,11 @@ void TFVerExamen::setText(const std::string& cp1252) {
 }
 
 QStringList TFVerExamen::lines() const {
-    return memo_->toPlainText().split('\n');
+    QString text = memo_->toPlainText();
+    if (text.isEmpty()) return {};
+    // A final line break ends the last line; it does not start another.
+    if (text.endsWith('\n')) text.chop(1);
+    return text.split('\n');
 }
 
 void TFVerExamen::viewExam(int n) {
