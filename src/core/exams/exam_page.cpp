@@ -51,6 +51,21 @@ ExamResultsData examResultsFromCourse(const ExamHandOver& h, bool core, int lang
     return d;
 }
 
+ExamResultsData examResultsFromTimedTest(const TimedTestResult& r) {
+    ExamResultsData d;
+    d.hits = r.hits;
+    d.errors = r.errors;
+    d.seconds = r.seconds;
+    d.timed = true;
+    d.limitMinutes = r.limitMinutes;
+    d.limitSeconds = r.limitSeconds;
+    d.modelText = r.modelText;
+    d.typedText = r.typedText;
+    d.labelPPM = r.labelPPM;
+    d.labelNErrores = r.labelErrors;
+    return d;
+}
+
 void applyTimedLabels(const Language& language, ExamResultsData& data) {
     if (!data.timed) return;
     data.labelNota = language.text(Txt::ExamTimed);

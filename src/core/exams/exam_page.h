@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exams/timed_test.h"
 #include "core/foundation/language.h"
 
 namespace teclora {
@@ -34,6 +35,9 @@ struct ExamHandOver;
 // What a course window hands over, as the window's data: the per-letter listing comes from the
 // hand-over's tally in `language`; `cheatMode` is the program's ModoTrampa at the end.
 ExamResultsData examResultsFromCourse(const ExamHandOver& handOver, bool core, int language, bool cheatMode);
+
+// What the timed test hands over (timed flag on, the limit as minutes and seconds).
+ExamResultsData examResultsFromTimedTest(const TimedTestResult& result);
 
 // The two right-hand labels, which change for a timed test.
 void applyTimedLabels(const Language& language, ExamResultsData& data);

@@ -151,19 +151,8 @@ void TFResultadosExamen::load(ExamResultsData data) {
     labelRetroceso_->setText(toQString(data_.labelRetroceso));
 }
 
-void TFResultadosExamen::showFromTimedTest(const TimedTestResult& r) {
-    ExamResultsData d;
-    d.hits = r.hits;
-    d.errors = r.errors;
-    d.seconds = r.seconds;
-    d.timed = true;
-    d.limitMinutes = r.limitMinutes;
-    d.limitSeconds = r.limitSeconds;
-    d.modelText = r.modelText;
-    d.typedText = r.typedText;
-    d.labelPPM = r.labelPPM;
-    d.labelNErrores = r.labelErrors;
-    load(std::move(d));
+void TFResultadosExamen::showFromTimedTest(const TimedTestResult& result) {
+    load(examResultsFromTimedTest(result));
     exec();
 }
 
