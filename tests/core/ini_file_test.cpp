@@ -96,3 +96,31 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenReportsFalseAndKeepsItsContent) {
 
 }  // namespace
 }  // namespace teclora
+
+#include <sys/wait.h>
+
+namespace teclora {
+namespace {
+
+TEST_F(IniFileTest, TwoProgramsWritingAtOnceKeepEachOthersValues) {
+    const std::string path = file("CursoTeclora.Teclado.ini");
+    pid_t children[2];
+    for (int c = 0; c < 2; ++c) {
+        children[c] = ::fork();
+        if (children[c] == 0) {
+            IniFile ini(path);
+            for (int i = 0; i < 60; ++i)
+                ini.writeInteger("Pos" + std::to_string(c), "k" + std::to_string(i), i);
+            ::_exit(0);
+        }
+    }
+    for (pid_t child : children) ::waitpid(child, nullptr, 0);
+    IniFile ini(path);
+    for (int c = 0; c < 2; ++c)
+        for (int i = 0; i < 60; ++i)
+            EXPECT_EQ(ini.readInteger("Pos" + std::to_string(c), "k" + std::to_string(i), -1), i)
+                << c << " " << i;
+}
+
+}  // namespace
+}  // namespace teclora

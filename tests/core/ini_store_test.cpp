@@ -52,6 +52,24 @@ TEST(IniStoreCipher, RoundTripsEveryByteValueAtEveryKeyPosition) {
     }
 }
 
+TEST(IniStoreCipher, KnownAnswer) {
+    // Bytes 0..63 under the test phrase: add the phrase (its last character unused), XOR 0x5A, NOT,
+    // exchange bits 1 and 6, rotate right by 3.
+    std::string plain;
+    for (int b = 0; b < 64; ++b) plain.push_back(static_cast<char>(b));
+    const std::string enc = encipherStore(plain, "0123456789abcdefghijklmnopqrstuv");
+    std::string hex;
+    char buf[3];
+    for (unsigned char c : enc) {
+        std::snprintf(buf, sizeof buf, "%02X", c);
+        hex += buf;
+    }
+    EXPECT_EQ(hex,
+              "B2BA323AB3BB333BF4FCD95159D2DA525AD3DB535B848C040C858D050D868E5DD6DE565ED7DF575FD0AD252DA6AE26"
+              "2EA7AF272FA0A8"
+              "2028A1A92129A2AA79F2");
+}
+
 TEST(IniStoreCipher, TheLastPhraseCharacterNeverTakesPart) {
     // Phrases that differ only in their last character encipher alike; any other difference shows.
     const std::string text(200, 'x');
@@ -222,7 +240,10 @@ TEST_F(IniStoreTest, AFailedRewriteLeavesTheOldFileAndReportsTheError) {
     }
     const std::string before = rawFile();
 
-    IniStore store("CursoTeclora.dat", true, config_);
+    IniStoreConfig quick = config_;
+    quick.openAttempts = 3;
+    quick.retryDelay = std::chrono::milliseconds(1);
+    IniStore store("CursoTeclora.dat", true, quick);
     for (int i = 0; i < 200; ++i) store.writeString("User" + std::to_string(i), "Idioma", "0");
     // Make every write beyond 64 bytes fail, as a full disk would.
     struct rlimit old {};
@@ -245,6 +266,45 @@ TEST_F(IniStoreTest, AFailedRewriteLeavesTheOldFileAndReportsTheError) {
     int files = 0;
     for (const auto& e : fs::directory_iterator(dir_)) files += e.path().extension() == ".lock" ? 0 : 1;
     EXPECT_EQ(files, 1) << "no temporary file may be left behind";
+}
+
+TEST_F(IniStoreTest, AStoreDestroyedWithoutCloseReportsAFailedRewrite) {
+    {
+        IniStore store("CursoTeclora.dat", true, config_);
+        store.writeString("Ana", "pwd", "1");
+    }
+    const std::string before = rawFile();
+    std::vector<std::string> reported;
+    IniStoreConfig cfg = config_;
+    cfg.openAttempts = 2;
+    cfg.retryDelay = std::chrono::milliseconds(1);
+    cfg.onWriteError = [&](const std::string& m) { reported.push_back(m); };
+    struct rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    {
+        IniStore store("CursoTeclora.dat", true, cfg);
+        store.writeString("Ana", "pwd", std::string(200, 'x'));
+        struct rlimit small = old;
+        small.rlim_cur = 16;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }  // destroyed here: the rewrite fails
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(reported, (std::vector<std::string>{"Unable to write to CursoTeclora.dat"}));
+    EXPECT_EQ(rawFile(), before);
+}
+
+TEST_F(IniStoreTest, ALineWithoutSeparatorIsNoEntry) {
+    {
+        std::ofstream out(path(), std::ios::binary);
+        out << encipherStore("~S|\r\nbroken\r\nk" + kSep + "v\r\n", config_.keyPhrase);
+    }
+    IniStore store("CursoTeclora.dat", false, config_);
+    EXPECT_EQ(store.readString("S", "broken", "dflt"), "dflt");
+    std::vector<std::string> keys;
+    store.readSection("S", keys);
+    EXPECT_EQ(keys, std::vector<std::string>{"k"});
 }
 
 TEST_F(IniStoreTest, ASecondWriterWaitsBoundedThenReports) {

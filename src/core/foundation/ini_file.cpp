@@ -1,14 +1,17 @@
 #include "core/foundation/ini_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "core/foundation/cp1252.h"
 
@@ -71,6 +74,31 @@ Span findSection(const std::vector<std::string>& lines, const std::string& secti
     if (span.header >= 0) span.end = static_cast<long>(lines.size());
     return span;
 }
+
+// Held around a read-change-write, so two programs writing the same file at once keep each
+// other's changes. The lock lives on a companion file: the INI file itself is replaced by a rename.
+class WriteLock {
+  public:
+    explicit WriteLock(const std::string& path) {
+        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) return;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+                held_ = true;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool held() const { return held_; }
+
+  private:
+    int fd_ = -1;
+    bool held_ = false;
+};
 
 }  // namespace
 
@@ -171,6 +199,8 @@ bool IniFile::sectionExists(const std::string& section) const {
 }
 
 bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
+    const WriteLock lock(path_);
+    if (!lock.held()) return false;
     auto lines = readLines();
     const std::string entry = key + "=" + value;
     Span span = findSection(lines, section);
@@ -203,6 +233,8 @@ bool IniFile::writeBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::eraseSection(const std::string& section) {
+    const WriteLock lock(path_);
+    if (!lock.held()) return false;
     auto lines = readLines();
     const Span span = findSection(lines, section);
     if (span.header < 0) return true;

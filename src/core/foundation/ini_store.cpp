@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -87,9 +88,10 @@ std::string cut(std::string line) {
 std::string headerLine(const std::string& section) {
     return cut("~" + section + "|");
 }
+// A line without the separator is no entry: it has no key, so no key finds it.
 std::string_view keyPart(std::string_view entry) {
     const size_t p = entry.find(kSeparator);
-    return p == std::string_view::npos ? entry : entry.substr(0, p);
+    return p == std::string_view::npos ? std::string_view() : entry.substr(0, p);
 }
 
 bool readWholeFile(int fd, std::string& out) {
@@ -198,8 +200,13 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
 IniStore::~IniStore() {
     try {
         close();
-    } catch (const IniStoreError&) {
-        // Callers that must report a failed write call close() themselves.
+    } catch (const IniStoreError& e) {
+        // A destructor cannot throw: the failure goes to the configured reporter, never nowhere.
+        if (config_.onWriteError) {
+            config_.onWriteError(e.what());
+        } else {
+            std::fprintf(stderr, "%s\n", e.what());
+        }
     }
 }
 
@@ -218,19 +225,32 @@ void IniStore::close() {
 
     std::string data = joinedText();
     applyCipher(data, effectivePhrase(config_.keyPhrase), encipherChunk);
+    // Like the opening, the rewrite is tried again a bounded number of times.
+    for (int attempt = 0; attempt < config_.openAttempts; ++attempt) {
+        if (attempt > 0) {
+            if (config_.processEvents) config_.processEvents();
+            std::this_thread::sleep_for(config_.retryDelay);
+        }
+        if (replaceFile(data)) return;
+    }
+    throw IniStoreError("Unable to write to " + fileName_);
+}
+
+bool IniStore::replaceFile(const std::string& data) const {
     const std::string tmpl = fullPath_ + ".XXXXXX";
     std::vector<char> tmpName(tmpl.begin(), tmpl.end());
     tmpName.push_back('\0');
     const int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) throw IniStoreError("Unable to write to " + fileName_);
+    if (fd < 0) return false;
     struct stat st {};
     if (::stat(fullPath_.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
     const bool closedOk = ::close(fd) == 0;
     if (!written || !closedOk || std::rename(tmpName.data(), fullPath_.c_str()) != 0) {
         ::unlink(tmpName.data());
-        throw IniStoreError("Unable to write to " + fileName_);
+        return false;
     }
+    return true;
 }
 
 std::string_view IniStore::keep(std::string line) {
@@ -385,7 +405,9 @@ void IniStore::readSection(const std::string& section, std::vector<std::string>&
     out.clear();
     const Block* b = findSection(headerLine(section));
     if (!b) return;
-    for (const auto entry : b->entries) out.emplace_back(keyPart(entry));
+    for (const auto entry : b->entries) {
+        if (entry.find(kSeparator) != std::string_view::npos) out.emplace_back(keyPart(entry));
+    }
 }
 
 void IniStore::eraseSection(const std::string& section) {

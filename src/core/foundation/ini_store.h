@@ -34,6 +34,8 @@ struct IniStoreConfig {
     std::chrono::milliseconds retryDelay{100};
     // Called between attempts so the windows stay responsive while another program holds the file.
     std::function<void()> processEvents;
+    // Told of a failed rewrite when the store is destroyed without close() (which would throw).
+    std::function<void(const std::string& message)> onWriteError;
 };
 
 // The key phrase compiled into the program, unless TECLORA_STORE_KEY holds another one
@@ -51,8 +53,8 @@ class IniStore {
   public:
     // Throws IniStoreError when the file stays unavailable after the configured attempts.
     IniStore(std::string fileName, bool holdOpen, IniStoreConfig config = {});
-    // Writes back (holdOpen) if close() was not called; errors there are swallowed, so callers that
-    // must report them call close() themselves.
+    // Writes back (holdOpen) if close() was not called; a failure there goes to onWriteError (or
+    // standard error), so callers that must show it call close() themselves.
     ~IniStore();
     IniStore(const IniStore&) = delete;
     IniStore& operator=(const IniStore&) = delete;
@@ -94,6 +96,7 @@ class IniStore {
     std::string_view keep(std::string line);
 
     void load();
+    bool replaceFile(const std::string& data) const;
     const Block* findSection(std::string_view header) const;
     Block* findSection(std::string_view header);
     Block& findOrAppendSection(const std::string& header);
