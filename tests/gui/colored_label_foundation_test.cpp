@@ -46,6 +46,22 @@ class ColoredLabelTest : public QObject {
         QVERIFY(shot.save(dir + QStringLiteral("/colored_label.png")));
     }
 
+    void theLabelsOwnFontStylesCanBeSwitchedOff() {
+        TColoredLabel label;
+        QFont f(QStringLiteral("Courier New"));
+        f.setPixelSize(20);
+        f.setBold(true);
+        label.setFont(f);
+        label.resize(400, 40);
+        label.setCaption("ab</B>cd<I>ef");
+        const auto runs = label.layoutRuns();
+        QCOMPARE(runs.size(), size_t(3));
+        QVERIFY(runs[0].style.bold);  // starts in the label's bold font
+        QVERIFY(!runs[1].style.bold);
+        QVERIFY(!runs[2].style.bold);
+        QVERIFY(runs[2].style.italic);
+    }
+
     void stopsBelowTheRectangleAndFollowsItsSize() {
         TColoredLabel label;
         label.resize(200, 20);

@@ -1,6 +1,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -12,13 +13,26 @@
 
 namespace {
 
+// Set when a dialog was missing or had to be closed by the watchdog.
+bool watchdogFired = false;
+
 // Runs `action` on the modal dialog of type T once it is showing.
 template <typename T>
 void whenModal(std::function<void(T*)> action) {
     QTimer::singleShot(0, [action] {
         auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        QVERIFY(d);
+        if (!d) {
+            watchdogFired = true;
+            return;
+        }
         action(d);
+        // A dialog that stays open would hang the test: close it and fail instead.
+        QTimer::singleShot(5000, [guarded = QPointer<QWidget>(d)] {
+            if (guarded && guarded->isVisible()) {
+                watchdogFired = true;
+                guarded->close();
+            }
+        });
     });
 }
 
@@ -29,6 +43,11 @@ using namespace teclora;
 class DialogsTest : public QObject {
     Q_OBJECT
   private slots:
+    // Every test fails when a modal box was missing or did not close as it should.
+    void cleanup() {
+        QVERIFY2(!watchdogFired, "a modal box was missing or stayed open");
+        watchdogFired = false;
+    }
     void windowsFiltersBecomeQtFilters() {
         const QString filter = QString::fromUtf8(
             "Archivos de texto sin formato (*.txt)|*.txt|Documentos|*.doc;*.docx; *.odt|Todos los archivos "

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -26,11 +27,24 @@ QString shotsFolder() {
 }
 
 // Runs `action` on the modal box once it is showing.
+// Set when a box had to be closed by the watchdog: the behaviour under test failed to close it.
+bool watchdogFired = false;
+
 void whenModal(std::function<void(TFMensajes*)> action) {
     QTimer::singleShot(0, [action] {
         auto* box = qobject_cast<TFMensajes*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box) {
+            watchdogFired = true;
+            return;
+        }
         action(box);
+        // A box that stays open would hang the test: close it and fail instead.
+        QTimer::singleShot(5000, [guarded = QPointer<QWidget>(box)] {
+            if (guarded && guarded->isVisible()) {
+                watchdogFired = true;
+                guarded->close();
+            }
+        });
     });
 }
 
@@ -39,6 +53,11 @@ void whenModal(std::function<void(TFMensajes*)> action) {
 class MessageBoxTest : public QObject {
     Q_OBJECT
   private slots:
+    // Every test fails when a modal box was missing or did not close as it should.
+    void cleanup() {
+        QVERIFY2(!watchdogFired, "a modal box was missing or stayed open");
+        watchdogFired = false;
+    }
     void shortTextGivesTheMinimumSize() {
         TFMensajes box(0);
         box.prepareMessage(QStringLiteral("Hola"), MessageKind::Information);

@@ -39,15 +39,19 @@ void TColoredLabel::changeEvent(QEvent* e) {
 
 QFont TColoredLabel::styled(const LabelStyle& s) const {
     QFont f = font();
-    f.setBold(s.bold || font().bold());
-    f.setItalic(s.italic || font().italic());
-    f.setUnderline(s.underline || font().underline());
+    f.setBold(s.bold);
+    f.setItalic(s.italic);
+    f.setUnderline(s.underline);
     return f;
 }
 
 std::vector<LabelRun> TColoredLabel::layoutRuns() const {
+    // The caption starts in the label's own font: "</B>" can switch off a bold font.
     LabelStyle initial;
     initial.color = toWindowsColor(fontColor_);
+    initial.bold = font().bold();
+    initial.italic = font().italic();
+    initial.underline = font().underline();
     const int lineHeight = QFontMetrics(font()).boundingRect(QStringLiteral("Wg")).height();
     return layoutColoredLabel(
         caption_, width(), height(), lineHeight, initial,

@@ -23,7 +23,12 @@ PluginLibraries::PluginLibraries(const QString& folder) {
     for (PluginLibrary lib : {PluginLibrary::Pastimes, PluginLibrary::Sounds, PluginLibrary::LetterReading}) {
         auto library =
             std::make_unique<QLibrary>(QDir(folder).filePath(QString::fromStdString(pluginFileName(lib))));
-        if (library->load()) libraries_[index(lib)] = std::move(library);
+        if (!library->load()) {
+            // Not beside the program: the system's library search may still find it by its bare name.
+            library = std::make_unique<QLibrary>(QString::fromStdString(std::string(pluginBaseName(lib))));
+            if (!library->load()) continue;
+        }
+        libraries_[index(lib)] = std::move(library);
     }
     QLibrary* pastimes = libraries_[index(PluginLibrary::Pastimes)].get();
     for (size_t i = 0; i < kAllPastimes.size(); ++i)
