@@ -46,7 +46,8 @@ class FeedbackSounds {
     bool childrenSound = true;
 
     // Where PlayCoreFeedback and the pastimes take their sounds: the sound library when it was
-    // loaded, else the program itself.
+    // loaded, else the program itself. Callers pass true only when the library gave both feedback
+    // sounds, so a library without them never leaves the Core course silent.
     void setSoundLibraryLoaded(bool loaded) {
         soundsModule_ = loaded ? SoundModule::Library : SoundModule::Program;
     }
