@@ -49,6 +49,13 @@ TFResultadosExamen::TFResultadosExamen(WindowServices& services, Windows& window
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEB, 0xEB, 0xEB));  // 15461355
     setPalette(pal);
+}
+
+// The window's controls are made the first time it is used, so creating it at start-up costs
+// nothing.
+void TFResultadosExamen::ensureBuilt() {
+    if (built_) return;
+    built_ = true;
 
     const QString heading = "color: #000080; font: bold 13px 'Arial';";
     labelOriginal_ = makeLabel("LabelOriginal", this, 10, 4, 300, 18);
@@ -128,6 +135,7 @@ QLabel* TFResultadosExamen::makeLabel(const char* name, QWidget* parent, int x, 
 }
 
 void TFResultadosExamen::ApplyLanguage() {
+    if (!built_) return;  // the controls take their captions when they are made
     const Language& lang = services_.context.language;
     setWindowTitle(toQString(lang.text(Txt::ExamResultsTitle)));
     labelOriginal_->setText(toQString(lang.text(Txt::ExamOriginalText)));
@@ -137,6 +145,7 @@ void TFResultadosExamen::ApplyLanguage() {
 }
 
 void TFResultadosExamen::load(ExamResultsData data) {
+    ensureBuilt();
     data_ = std::move(data);
     labelModel_->setText(modelAsDisplay(data_.modelText));
     labelModel_->adjustSize();
@@ -174,6 +183,7 @@ void TFResultadosExamen::showEvent(QShowEvent* e) {
 }
 
 void TFResultadosExamen::FormShow() {
+    ensureBuilt();
     applyTimedLabels(services_.context.language, data_);
     labelNota_->setText(toQString(data_.labelNota));
     labelRetroceso_->setText(toQString(data_.labelRetroceso));

@@ -43,23 +43,24 @@ class TFResultadosExamen : public QDialog {
 
   private:
     QLabel* makeLabel(const char* name, QWidget* parent, int x, int y, int w, int h);
+    void ensureBuilt();
 
     WindowServices& services_;
     Windows& windows_;
     ExamResultsData data_;
-    QLabel* labelOriginal_;
-    QLabel* labelEscrito_;
-    QScrollArea* scrollOriginal_;
-    QScrollArea* scrollEscrito_;
-    QLabel* labelModel_;
-    TColoredLabel* labelTyped_;
-    QLabel* labelPPM_;
-    QLabel* labelNErrores_;
-    QLabel* labelNota_;
-    QLabel* labelRetroceso_;
-    QPushButton* btnGuardar_;
-    QPushButton* btnCerrar_;
+    bool built_ = false;
+    QLabel* labelOriginal_ = nullptr;
+    QLabel* labelEscrito_ = nullptr;
+    QScrollArea* scrollOriginal_ = nullptr;
+    QScrollArea* scrollEscrito_ = nullptr;
+    QLabel* labelModel_ = nullptr;
+    TColoredLabel* labelTyped_ = nullptr;
+    QLabel* labelPPM_ = nullptr;
+    QLabel* labelNErrores_ = nullptr;
+    QLabel* labelNota_ = nullptr;
+    QLabel* labelRetroceso_ = nullptr;
+    QPushButton* btnGuardar_ = nullptr;
+    QPushButton* btnCerrar_ = nullptr;
 };
-
 
 }  // namespace teclora

@@ -34,6 +34,12 @@ TFVerExamen::TFVerExamen(WindowServices& services, QWidget* parent) : QDialog(pa
     setObjectName("FVerExamen");
     setWindowTitle(QString::fromUtf8("Ver/Imprimir Examen"));
     setFixedSize(492, 273);
+}
+
+// The window's controls are made the first time it is used, so creating it at start-up costs
+// nothing.
+void TFVerExamen::ensureBuilt() {
+    if (memo_) return;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     memo_ = new QPlainTextEdit(this);
@@ -70,6 +76,7 @@ TFVerExamen::TFVerExamen(WindowServices& services, QWidget* parent) : QDialog(pa
 }
 
 void TFVerExamen::setText(const std::string& cp1252) {
+    ensureBuilt();
     QString text = toQString(cp1252);
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
@@ -78,6 +85,7 @@ void TFVerExamen::setText(const std::string& cp1252) {
 }
 
 QStringList TFVerExamen::lines() const {
+    if (!memo_) return {};
     QString text = memo_->toPlainText();
     if (text.isEmpty()) return {};
     // A final line break ends the last line; it does not start another.
@@ -96,12 +104,14 @@ void TFVerExamen::showEvent(QShowEvent* e) {
 }
 
 void TFVerExamen::FormShow() {
+    ensureBuilt();
     const auto cp = cpLines(lines());
     labelLineas_->setText(toQString(examViewLineCount(cp)));
     labelCaracteres_->setText(toQString(examViewCharCount(cp)));
 }
 
 void TFVerExamen::printTo(QPrinter& printer) const {
+    if (!memo_) return;
     QPainter painter(&printer);
     QFont f = memo_->font();
     f.setPointSize(11);

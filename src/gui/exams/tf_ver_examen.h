@@ -33,10 +33,12 @@ class TFVerExamen : public QDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
+    void ensureBuilt();
+
     WindowServices& services_;
-    QPlainTextEdit* memo_;
-    QLabel* labelLineas_;
-    QLabel* labelCaracteres_;
+    QPlainTextEdit* memo_ = nullptr;
+    QLabel* labelLineas_ = nullptr;
+    QLabel* labelCaracteres_ = nullptr;
 };
 
 }  // namespace teclora
