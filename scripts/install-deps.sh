@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
   libsodium-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libx11-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libreoffice-writer-nogui
   libespeak-ng-dev
