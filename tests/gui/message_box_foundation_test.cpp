@@ -78,6 +78,16 @@ class MessageBoxTest : public QObject {
         QVERIFY(okInWindow.y() > text->mapTo(&box, QPoint(0, text->height())).y());
     }
 
+    void charactersBeyondTheCodePageAreShownAsTheyAre() {
+        TFMensajes box(0);
+        const QString name =
+            QString::fromUtf8("No se ha podido leer /home/łukasz/日本.txt\r\nInténtelo de nuevo");
+        box.prepareMessage(name, MessageKind::Error);
+        auto* text = box.findChild<QLabel*>(QStringLiteral("lblTexto"));
+        QCOMPARE(text->text(),
+                 QString::fromUtf8("\nNo se ha podido leer /home/łukasz/日本.txt\nInténtelo de nuevo"));
+    }
+
     void longTextWrapsAtTheMemoWidthAndTheBoxGrows() {
         TFMensajes box(0);
         box.prepareMessage(kLong, MessageKind::Error);

@@ -1,5 +1,7 @@
 #include "gui/foundation/tf_mensajes.h"
 
+#include "core/foundation/cp1252.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -156,17 +158,56 @@ void TFMensajes::setKind(MessageKind kind) {
     lblCaption_->setText(title);
 }
 
+namespace {
+
+// The lines of `text` as the memo breaks them. The breaking rule works on CP1252 text; it runs on a
+// copy with one byte per UTF-16 unit, and the lines are then cut from the original, so characters
+// the code page lacks (a file name in another script) are shown as they are.
+QStringList wrapQString(const QString& text, const QFontMetrics& fm) {
+    std::string layoutText;
+    layoutText.reserve(static_cast<size_t>(text.size()));
+    for (const QChar c : text) {
+        const int b = qcharToCp1252(c);
+        layoutText.push_back(b < 0 ? kCp1252DefaultChar : static_cast<char>(b));
+    }
+    const auto lines = wrapMessageText(layoutText, kMessageWrapWidth, [&fm](std::string_view piece) {
+        return fm.horizontalAdvance(toQString(std::string(piece)));
+    });
+    QStringList out;
+    qsizetype pos = 0;
+    for (const auto& line : lines) {
+        const auto length = static_cast<qsizetype>(line.size());
+        if (text.mid(pos, length).size() != length) break;
+        out << text.mid(pos, length);
+        pos += length;
+        if (pos < text.size() && text.at(pos) == '\r') {
+            ++pos;
+            if (pos < text.size() && text.at(pos) == '\n') ++pos;
+        } else if (pos < text.size() && text.at(pos) == '\n') {
+            ++pos;
+        }
+    }
+    if (pos == text.size()) return out;
+    // The lines did not retrace the text: show the code page's version instead.
+    out.clear();
+    for (const auto& line : lines) out << toQString(line);
+    return out;
+}
+
+}  // namespace
+
 void TFMensajes::setText(const QString& text) {
     Memo_->setPlainText(text);
     const QFontMetrics fm(lblTexto_->font());
-    const auto lines = wrapMessageText(fromQString(text), kMessageWrapWidth, [&fm](std::string_view s) {
-        return fm.horizontalAdvance(toQString(std::string(s)));
-    });
-    lblTexto_->setText(toQString(messageShownText(lines)));
+    const QStringList lines = wrapQString(text, fm);
+    // Each line after a line break, so the text starts with an empty line.
+    QString shown;
+    for (const QString& line : lines) shown += '\n' + line;
+    lblTexto_->setText(shown);
     // The label sizes itself to its text: the widest line by the lines' height (the first one empty).
     const QSize size = lblTexto_->sizeHint();
     int width = size.width();
-    for (const auto& line : lines) width = std::max(width, fm.horizontalAdvance(toQString(line)));
+    for (const QString& line : lines) width = std::max(width, fm.horizontalAdvance(line));
     const int height = size.height();
     layout_ = layoutMessageBox(width, height, question_);
 }
