@@ -33,9 +33,6 @@ TEST(HtmlExport, EscapingEncodingAndNames) {
               "&lt;b&gt;&quot;Tom&quot; &amp; &#39;Jerry&#39;&lt;/b&gt;");
     EXPECT_EQ(scriptEncode("A\xF1\x80"),
               "<SCRIPT LANGUAGE=JAVASCRIPT>document.write(unescape(\"\\x41\\xF1\\u20AC\"));</SCRIPT>");
-    EXPECT_EQ(replaceExtension("/home/ana/examen.txt", ".htm"), "/home/ana/examen.htm");
-    EXPECT_EQ(replaceExtension("/home/ana.d/examen", ".htm"), "/home/ana.d/examen.htm");
-    EXPECT_EQ(fileNameOnly("/home/ana/examen.htm"), "examen.htm");
 }
 
 TEST(ExamPage, TypedTextBecomesColouredHtmlAndTypedMarkupIsInert) {

@@ -1,7 +1,6 @@
 #include "core/foundation/data_folder.h"
 
 #include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -47,10 +46,6 @@ std::optional<std::string> dataDirArgument(const std::vector<std::string>& args)
     }
     return std::nullopt;
 }
-
-}  // namespace teclora
-
-namespace teclora {
 
 std::string chooseUsersFileName(const std::string& dataFolder) {
     std::error_code ec;

@@ -27,10 +27,6 @@ bool prepareDataFolder(const std::string& folder, std::string& error);
 // The value of "--data-dir DIR" or "--data-dir=DIR" among the arguments (argv[0] excluded).
 std::optional<std::string> dataDirArgument(const std::vector<std::string>& args);
 
-}  // namespace teclora
-
-namespace teclora {
-
 // The users file: the older name "Teclora.dat" when such a file exists in the data folder,
 // otherwise "CursoTeclora.dat" (which need not exist yet).
 std::string chooseUsersFileName(const std::string& dataFolder);

@@ -1,8 +1,10 @@
 #include "core/users/html_export.h"
 
+#include <sys/stat.h>
 #include <cstdio>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/ini_file.h"
 
 namespace teclora {
 
@@ -50,27 +52,6 @@ std::string scriptEncode(std::string_view text) {
     return out;
 }
 
-std::string replaceExtension(const std::string& path, const std::string& extension) {
-    const size_t slash = path.find_last_of("/\\");
-    const size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        return path.substr(0, dot) + extension;
-    return path + extension;
-}
-
-std::string fileNameOnly(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace teclora
-
-#include <sys/stat.h>
-
-#include "core/foundation/ini_file.h"
-
-namespace teclora {
-
 bool writeExportFile(const std::string& path, const std::string& data) {
     struct stat st {};
     const bool existed = ::stat(path.c_str(), &st) == 0;
@@ -79,10 +60,6 @@ bool writeExportFile(const std::string& path, const std::string& data) {
     if (ok && existed) ::chmod(path.c_str(), st.st_mode & 07777);
     return ok;
 }
-
-}  // namespace teclora
-
-namespace teclora {
 
 std::string exportFailedMessage(int language, const std::string& path) {
     return (language == 1 ? std::string("Could not save the file:")

@@ -17,23 +17,10 @@ std::string htmlEscape(std::string_view cp1252);
 // a script would read as control characters, are written as "\u" escapes of their CP1252 letter.
 std::string scriptEncode(std::string_view cp1252);
 
-// The name with its extension replaced (or added): "c:/a/b.txt" + ".htm" -> "c:/a/b.htm".
-std::string replaceExtension(const std::string& path, const std::string& extension);
-// The file name without its folder.
-std::string fileNameOnly(const std::string& path);
-
-}  // namespace teclora
-
-namespace teclora {
-
 // Writes a saved page or text: an existing file is overwritten even when it is read-only (its
 // permissions are restored afterwards), through a temporary file and a rename. False on failure,
 // with the old file untouched.
 bool writeExportFile(const std::string& path, const std::string& data);
-
-}  // namespace teclora
-
-namespace teclora {
 
 // The error shown when a page or text cannot be written (CP1252).
 std::string exportFailedMessage(int language, const std::string& path);

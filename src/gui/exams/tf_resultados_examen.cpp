@@ -9,6 +9,7 @@
 #include <QScrollArea>
 
 #include "core/classic/lesson_end.h"
+#include "core/content/external_paths.h"
 #include "core/content/prepare_lines.h"
 #include "core/users/html_export.h"
 #include "gui/app/window_services.h"

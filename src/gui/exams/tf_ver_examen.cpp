@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/content/course_material.h"
+#include "core/content/external_paths.h"
 #include "core/exams/exam_page.h"
 #include "core/users/html_export.h"
 #include "gui/app/window_services.h"
