@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -52,12 +51,6 @@ TEST(DataFolder, CommandLineArgument) {
     EXPECT_EQ(dataDirArgument({"--data-dir"}), std::nullopt);
     EXPECT_EQ(dataDirArgument({"/Core"}), std::nullopt);
 }
-
-}  // namespace
-}  // namespace teclora
-
-namespace teclora {
-namespace {
 
 TEST(DataFolder, UsersFileNamePrefersTheOlderNameWhenItExists) {
     const fs::path base = fs::temp_directory_path() / ("teclora_users_" + std::to_string(::getpid()));

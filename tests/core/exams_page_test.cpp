@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/classic/lesson_end.h"
 #include "core/foundation/cp1252.h"
 #include "core/users/html_export.h"
 
@@ -108,14 +109,6 @@ TEST(ExamView, CountsAndPagination) {
     EXPECT_EQ(layout[60].y, 200);
     EXPECT_TRUE(layOutPrint(0, 100, 6400).empty());
 }
-
-}  // namespace
-}  // namespace teclora
-
-#include "core/classic/lesson_end.h"
-
-namespace teclora {
-namespace {
 
 TEST(ExamPage, CourseHandOverKeepsThePerLetterListingAndTheCheatMark) {
     ExamHandOver h;

@@ -153,12 +153,6 @@ TEST_F(TimedTestFixture, CloseDropsTheTestAndResetsTheLabels) {
     EXPECT_EQ(test.view().barInnerWidth, 0);
 }
 
-}  // namespace
-}  // namespace teclora
-
-namespace teclora {
-namespace {
-
 TEST(TimedTestLanguage, IdleLabelsFollowTheLanguageAndALoadedTextShowsTheFixedCaptions) {
     Language lang;
     TimedTest test(lang, [](const std::string& s) { return static_cast<int>(s.size()) * 10; });

@@ -1,8 +1,8 @@
 #include "core/foundation/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,14 +93,6 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenReportsFalseAndKeepsItsContent) {
     EXPECT_FALSE(ini.writeString("a", "b", "c"));
     EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
 }
-
-}  // namespace
-}  // namespace teclora
-
-#include <sys/wait.h>
-
-namespace teclora {
-namespace {
 
 TEST_F(IniFileTest, TwoProgramsWritingAtOnceKeepEachOthersValues) {
     const std::string path = file("CursoTeclora.Teclado.ini");
