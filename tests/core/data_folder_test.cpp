@@ -50,6 +50,9 @@ TEST(DataFolder, CommandLineArgument) {
     EXPECT_EQ(dataDirArgument({"/Crono", "--data-dir=/y z"}), "/y z");
     EXPECT_EQ(dataDirArgument({"--data-dir"}), std::nullopt);
     EXPECT_EQ(dataDirArgument({"/Core"}), std::nullopt);
+    // The mode switch is the first argument once the data folder is taken out.
+    EXPECT_EQ(withoutDataDirArgument({"--data-dir", "/x", "/Turbo", "--data-dir=/y", "doc.txt"}),
+              (std::vector<std::string>{"/Turbo", "doc.txt"}));
 }
 
 TEST(DataFolder, UsersFileNamePrefersTheOlderNameWhenItExists) {

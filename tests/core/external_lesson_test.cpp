@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include "core/content/external_lesson.h"
+
 #include "core/content/external_paths.h"
 #include "core/content/external_types.h"
 #include "core/foundation/cp1252.h"
+#include "temp_folder.h"
 
 namespace teclora {
 namespace {
@@ -29,17 +31,9 @@ class FakeReader : public DocumentReader {
 
 class ExternalFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("teclora_external_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    fs::path dir;
+    std::string write(const std::string& name, const std::string& bytes) { return tmp.write(name, bytes); }
+    TempFolder tmp;
+    const fs::path& dir = tmp.root();
     FakeReader reader;
 };
 

@@ -1,5 +1,7 @@
 #include "core/foundation/ini_file.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,25 +18,14 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("teclora_ini_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string file(const char* name = "CursoTeclora.Core.ini") const { return (dir_ / name).string(); }
-    std::string content(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    void put(const std::string& path, const std::string& text) const {
+    std::string file(const char* name = "CursoTeclora.Core.ini") const { return tmp_.path(name); }
+    static std::string content(const std::string& path) { return TempFolder::read(path); }
+    static void put(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
     }
 
-    fs::path dir_;
+    TempFolder tmp_;
+    const fs::path& dir_ = tmp_.root();
 };
 
 TEST_F(IniFileTest, WritesAtOnceAndReadsBackWithCp1252Keys) {

@@ -1,5 +1,7 @@
 #include "core/foundation/ini_store.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -18,25 +20,16 @@ const std::string kSep = "\x81";
 class IniStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("teclora_store_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         config_.dataFolder = dir_.string();
         config_.keyPhrase = "0123456789abcdefghijklmnopqrstuv";
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
-    std::string path() const { return (dir_ / "CursoTeclora.dat").string(); }
-    std::string rawFile() const {
-        std::ifstream in(path(), std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    std::string path() const { return tmp_.path("CursoTeclora.dat"); }
+    std::string rawFile() const { return TempFolder::read(path()); }
     std::string plainFile() const { return decipherStore(rawFile(), config_.keyPhrase); }
 
-    fs::path dir_;
+    TempFolder tmp_;
+    const fs::path& dir_ = tmp_.root();
     IniStoreConfig config_;
 };
 

@@ -6,6 +6,8 @@
 
 #include "core/content/text_file.h"
 
+#include "temp_folder.h"
+
 namespace teclora {
 namespace {
 
@@ -13,17 +15,9 @@ namespace fs = std::filesystem;
 
 class TextFiles : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("teclora_text_file_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    fs::path dir;
+    std::string write(const std::string& name, const std::string& bytes) { return tmp.write(name, bytes); }
+    TempFolder tmp;
+    const fs::path& dir = tmp.root();
 };
 
 TEST(DecodeUtf8Text, Cases) {

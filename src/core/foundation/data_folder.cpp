@@ -47,6 +47,19 @@ std::optional<std::string> dataDirArgument(const std::vector<std::string>& args)
     return std::nullopt;
 }
 
+std::vector<std::string> withoutDataDirArgument(const std::vector<std::string>& args) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--data-dir") {
+            ++i;  // and its folder
+            continue;
+        }
+        if (args[i].rfind("--data-dir=", 0) == 0) continue;
+        out.push_back(args[i]);
+    }
+    return out;
+}
+
 std::string chooseUsersFileName(const std::string& dataFolder) {
     std::error_code ec;
     if (fs::is_regular_file(fs::path(dataFolder) / "Teclora.dat", ec)) return "Teclora.dat";

@@ -27,6 +27,10 @@ bool prepareDataFolder(const std::string& folder, std::string& error);
 // The value of "--data-dir DIR" or "--data-dir=DIR" among the arguments (argv[0] excluded).
 std::optional<std::string> dataDirArgument(const std::vector<std::string>& args);
 
+// The arguments without "--data-dir DIR" / "--data-dir=DIR": what the mode tests and the rest of the
+// command line see.
+std::vector<std::string> withoutDataDirArgument(const std::vector<std::string>& args);
+
 // The users file: the older name "Teclora.dat" when such a file exists in the data folder,
 // otherwise "CursoTeclora.dat" (which need not exist yet).
 std::string chooseUsersFileName(const std::string& dataFolder);

@@ -47,17 +47,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     }
     context.usersFileName = chooseUsersFileName(context.dataFolder);
 
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--data-dir") {
-            ++i;
-            continue;
-        }
-        if (a.rfind("--data-dir=", 0) == 0) continue;
-        args.push_back(a);
-    }
-    Modes modes(args, timedTestEdition);
+    Modes modes(withoutDataDirArgument(std::vector<std::string>(argv + 1, argv + argc)), timedTestEdition);
 
     initFoundationResources();
     std::mutex networkLock;
