@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libreoffice-writer-nogui
   libespeak-ng-dev
+  qt6-translations-l10n
 )
 
 missing=()

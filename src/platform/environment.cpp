@@ -23,6 +23,8 @@ LocaleEnvironment currentLocaleEnvironment() {
 bool setUpDataFolder(const QStringList& arguments, std::string& folder, std::string& error) {
     std::vector<std::string> args;
     for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments.at(i).toStdString());
+    error = dataDirArgumentError(args);
+    if (!error.empty()) return false;
     DataFolderInputs in;
     in.commandLine = dataDirArgument(args).value_or(std::string());
     in.environment = env("TECLORA_DATA_DIR");

@@ -149,6 +149,19 @@ TEST_F(EngineTest, ExamCountsEveryMissMovesOnAndMarksTheLine) {
     EXPECT_EQ(out.end->examResults->marksText, "<C:red>x<C:lime>b<C:red>y<C:lime></>");
 }
 
+TEST_F(EngineTest, ExamMarksEscapeTypedLessThan) {
+    // A typed "<" must reach the coloured label as data, and Backspace must remove all of it.
+    engine.options.allowBackspace = true;
+    start({"a<b "}, true);
+    type("a<<");
+    EXPECT_EQ(engine.lineMarks(), "a<<><C:red><<><C:lime>");
+    type("\b");
+    EXPECT_EQ(engine.lineMarks(), "a<<>");
+    type("b ");
+    ASSERT_TRUE(out.end.has_value());
+    EXPECT_EQ(out.end->examResults->marksText, "a<<>b </>");
+}
+
 TEST_F(EngineTest, ExamBackspace) {
     engine.options.allowBackspace = true;
     start({"abc de "}, true);
@@ -641,7 +654,7 @@ TEST(EngineCorePolicy, ExactJudgingPerLineEntriesAndTally) {
     EXPECT_EQ(h.errors, 3);
     EXPECT_EQ(h.hits, 3);
     EXPECT_EQ(h.modelText, "A\xF1@ \r\nb \r\n");
-    EXPECT_EQ(h.marksText, "<C:red>a<C:red>n<C:red>\b<C:lime> </><C:lime>b<C:lime> </>");
+    EXPECT_EQ(h.marksText, "<C:red>a<C:red>n<C:red>\xAB<C:lime> </><C:lime>b<C:lime> </>");
     EXPECT_TRUE(h.fromCore);
     EXPECT_EQ(h.tally.counter(0), 0);  // "@" is outside the alphabet and not counted
     EXPECT_EQ(h.tally.countOf('A'), 1);

@@ -48,8 +48,14 @@ TEST(DataFolder, CreatedWhenMissingAndReportedWhenImpossible) {
 TEST(DataFolder, CommandLineArgument) {
     EXPECT_EQ(dataDirArgument({"--data-dir", "/x"}), "/x");
     EXPECT_EQ(dataDirArgument({"/Crono", "--data-dir=/y z"}), "/y z");
-    EXPECT_EQ(dataDirArgument({"--data-dir"}), std::nullopt);
     EXPECT_EQ(dataDirArgument({"/Core"}), std::nullopt);
+    // Without a folder after it the option is an error, not silently ignored.
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--data-dir"}, {"/Crono", "--data-dir="}}) {
+        EXPECT_EQ(dataDirArgument(args), "");
+        EXPECT_NE(dataDirArgumentError(args), "");
+    }
+    EXPECT_EQ(dataDirArgumentError({"--data-dir", "/x"}), "");
+    EXPECT_EQ(dataDirArgumentError({"/Core"}), "");
     // The mode switch is the first argument once the data folder is taken out.
     EXPECT_EQ(withoutDataDirArgument({"--data-dir", "/x", "/Turbo", "--data-dir=/y", "doc.txt"}),
               (std::vector<std::string>{"/Turbo", "doc.txt"}));

@@ -41,6 +41,9 @@ TEST(ExamPage, TypedTextBecomesColouredHtmlAndTypedMarkupIsInert) {
               "ab</FONT><FONT color=black>x</FONT><FONT color=white>c<BR>d");
     // What the learner typed cannot become markup in the page.
     EXPECT_EQ(typedTextAsHtml("<script>&</>"), "&lt;script&gt;&amp;<BR>");
+    // A typed "<" arrives escaped for the coloured label, and a placeholder stands for a Tab.
+    EXPECT_EQ(typedTextAsHtml("<<>/b><C:red><<><C:lime>\xBB"),
+              "&lt;/b&gt;</FONT><FONT color=black>&lt;</FONT><FONT color=white>\xBB");
 }
 
 TEST(ExamPage, TimedPageHasNoObjectivesNoLettersAndEnterActivated) {

@@ -76,11 +76,38 @@ TEST_F(TimedTestFixture, EveryKeystrokeConsumesACharacterAndMarksErrors) {
     EXPECT_EQ(last->hits, 3);
     EXPECT_EQ(last->errors, 3);
     EXPECT_EQ(last->modelText, "ab" + P + "\rcd" + P + "\r");
-    EXPECT_EQ(last->typedText, "a<C:red>B<C:lime><C:red>x<C:lime></><C:red>\x08<C:lime>d" + P + "</>");
+    // Backspace is shown as a visible placeholder, never as a control character.
+    EXPECT_EQ(last->typedText, "a<C:red>B<C:lime><C:red>x<C:lime></><C:red>\xAB<C:lime>d" + P + "</>");
     EXPECT_EQ(last->limitMinutes, 1);
     EXPECT_EQ(last->limitSeconds, 0);
     EXPECT_FALSE(test.running());
     EXPECT_FALSE(test.keyPress('a').sound);  // idle: keys are ignored
+}
+
+TEST_F(TimedTestFixture, TypedTextIsDataForTheLabel) {
+    // "<" typed right or wrong must not open a tag; Tab shows as one visible character.
+    ASSERT_FALSE(test.start({"<b>" + P}, 60));
+    type("<b");
+    EXPECT_EQ(test.view().typedMarked, "<<>b");
+    EXPECT_EQ(test.view().typedPlain, "<b");
+    type("<");
+    EXPECT_EQ(test.view().typedMarked, "<<>b<C:red><<><C:lime>");
+    EXPECT_EQ(test.view().arrowLeft, 30);
+    type("\t");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->typedText, "<<>b<C:red><<><C:lime><C:red>\xBB<C:lime></>");
+}
+
+TEST_F(TimedTestFixture, TheLastKeyCountsInTheHandedOverFigures) {
+    test.start({"abcdefghijklmno" + P}, 60);
+    type("abcdefghijkl");
+    type("xyz");
+    ASSERT_FALSE(test.tick());
+    type("\r");  // the 16th key finishes the text: 13 hits, 3 errors
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->hits, 13);
+    EXPECT_EQ(last->labelPPM, "PPM: 780");
+    EXPECT_EQ(cp1252ToUtf8(last->labelErrors), "Nº de errores: 3 (18%)");
 }
 
 TEST_F(TimedTestFixture, FiguresAfterTheClockTicks) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/content/prepare_lines.h"
+#include "core/foundation/colored_label_markup.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/text_table.h"
@@ -14,9 +15,6 @@ constexpr unsigned char kEscape = 27;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kCarriageReturn = 13;
 
-const std::string kRedMark = "<C:red>";
-const std::string kLimeMark = "<C:lime>";
-const std::string kLineBreakMark = "</>";
 
 // ñ and the accented vowels, which the special-letter option does not check.
 bool isSpecialLetter(unsigned char c) {
@@ -265,7 +263,7 @@ void TypingEngine::backspace() {
     const TypedKey removed = lineRecord_.back();
     lineRecord_.pop_back();
     if (!typedChars_.empty()) typedChars_.pop_back();
-    const std::size_t markLength = removed.hit ? 1 : kRedMark.size() + 1 + kLimeMark.size();
+    const std::size_t markLength = markedKey(removed.ch, removed.hit).size();
     lineMarks_.resize(lineMarks_.size() >= markLength ? lineMarks_.size() - markLength : 0);
     if (removed.hit) {
         --stats_.hits;
@@ -305,13 +303,7 @@ void TypingEngine::afterKey(unsigned char typed, bool isHit) {
 
     // 3. Exam marks.
     if (exam_ && typed != 0) {
-        if (isHit) {
-            lineMarks_ += static_cast<char>(typed);
-        } else {
-            lineMarks_ += kRedMark;
-            lineMarks_ += static_cast<char>(typed);
-            lineMarks_ += kLimeMark;
-        }
+        lineMarks_ += markedKey(typed, isHit);
     }
 
     // 4. The typed keys fill the shown segment: show the next one.
@@ -336,7 +328,7 @@ void TypingEngine::nextLine() {
     }
     if (!lineMarks_.empty()) {
         examMarks_ += lineMarks_;
-        examMarks_ += kLineBreakMark;
+        examMarks_ += kLabelLineBreak;
     }
     lineMarks_.clear();
     if (policy_.perLineEntries && lineNumber_ >= 1) finishedLineRecords_.push_back(lineRecord_);
@@ -429,10 +421,10 @@ ExamHandOver TypingEngine::buildExamHandOver() const {
         }
         for (const auto& record : finishedLineRecords_) {
             for (const TypedKey& key : record) {
-                h.marksText += key.hit ? kLimeMark : kRedMark;
-                h.marksText += static_cast<char>(key.ch);
+                h.marksText += key.hit ? kLabelLimeMark : kLabelRedMark;
+                h.marksText += labelLiteral(key.ch);
             }
-            h.marksText += kLineBreakMark;
+            h.marksText += kLabelLineBreak;
         }
     } else {
         h.modelText = examModel_;

@@ -26,6 +26,8 @@ const char* loadStatusText(LoadStatus status) {
             return "the word processor did not answer in time";
         case LoadStatus::ConversionFailed:
             return "the word processor could not convert the document";
+        case LoadStatus::Cancelled:
+            return "the conversion was cancelled";
     }
     return "unknown";
 }

@@ -16,6 +16,7 @@ enum class LoadStatus {
     Unavailable,       // a format that needs the word processor, which is not available
     TimedOut,          // the word processor did not finish in time
     ConversionFailed,  // the word processor ran but produced no text
+    Cancelled,         // the learner stopped the word processor before it finished
 };
 
 // A short English description, for diagnostics.

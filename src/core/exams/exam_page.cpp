@@ -3,6 +3,7 @@
 #include "core/classic/error_tally.h"
 #include "core/classic/grade.h"
 #include "core/classic/lesson_end.h"
+#include "core/foundation/colored_label_markup.h"
 #include "core/foundation/cp1252.h"
 #include "core/users/html_export.h"
 
@@ -75,7 +76,7 @@ void applyTimedLabels(const Language& language, ExamResultsData& data) {
 
 std::string typedTextAsHtml(const std::string& typedText) {
     // Escape what was typed, then turn the marks into markup: a typed "<" can never open a tag.
-    static const std::string kTags[] = {"<C:red>", "<C:lime>", "</>"};
+    static const std::string kTags[] = {kLabelRedMark, kLabelLimeMark, kLabelLineBreak};
     static const std::string kHtml[] = {"</FONT><FONT color=black>", "</FONT><FONT color=white>", "<BR>"};
     std::string out;
     out.reserve(typedText.size() * 2);
@@ -93,6 +94,12 @@ std::string typedTextAsHtml(const std::string& typedText) {
             }
         }
         if (tag) continue;
+        // A typed "<" reaches the label as the tag "<<>".
+        if (typedText.compare(i, kLabelLessThan.size(), kLabelLessThan) == 0) {
+            plain.push_back('<');
+            i += kLabelLessThan.size();
+            continue;
+        }
         if (static_cast<unsigned char>(typedText[i]) != 0xB6) plain.push_back(typedText[i]);
         ++i;
     }

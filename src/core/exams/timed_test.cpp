@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/foundation/colored_label_markup.h"
 #include "core/foundation/cp1252.h"
 
 namespace teclora {
@@ -105,11 +106,12 @@ std::optional<TimedTestResult> TimedTest::presentNextLine() {
 }
 
 void TimedTest::show(unsigned char ch, bool correct) {
-    const std::string c(1, static_cast<char>(ch));
-    const std::string piece = correct ? c : "<C:red>" + c + "<C:lime>";
+    // What was typed is data: "<" and keys without a visible character are written so that the
+    // coloured label and the page show them as typed.
+    const std::string piece = markedKey(ch, correct);
     view_.typedMarked += piece;
     typedLine_ += piece;
-    view_.typedPlain += c;
+    view_.typedPlain += static_cast<char>(visibleTypedChar(ch));
     if (measure_(view_.typedPlain) >= bandWidth_ - 10) {
         // The rows shift: both restart from the character after the one just typed.
         view_.typedMarked.clear();
@@ -140,11 +142,9 @@ TimedTest::KeyOutcome TimedTest::keyPress(int ch) {
         ++errors_;
     }
     ++position_;
-    if (position_ > currentLine_.size()) {
-        out.finished = presentNextLine();
-        if (out.finished) return out;
-    }
+    // The figures count this key before a finished text is handed over.
     refreshFigures();
+    if (position_ > currentLine_.size()) out.finished = presentNextLine();
     return out;
 }
 

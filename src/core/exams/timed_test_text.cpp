@@ -31,4 +31,14 @@ LoadStatus loadTimedTestLines(const std::string& path, DocumentReader& documents
     return LoadStatus::Ok;
 }
 
+bool hasLineToType(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        for (char c : line) {
+            const auto u = static_cast<unsigned char>(c);
+            if (u > ' ' && u != 0xB6) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace teclora

@@ -13,4 +13,7 @@ namespace teclora {
 LoadStatus loadTimedTestLines(const std::string& path, DocumentReader& documents,
                               std::vector<std::string>& lines);
 
+// True when the prepared lines hold at least one character to type besides the end-of-line marks.
+bool hasLineToType(const std::vector<std::string>& lines);
+
 }  // namespace teclora

@@ -41,10 +41,17 @@ bool prepareDataFolder(const std::string& folder, std::string& error) {
 std::optional<std::string> dataDirArgument(const std::vector<std::string>& args) {
     const std::string flag = "--data-dir";
     for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == flag && i + 1 < args.size()) return args[i + 1];
+        // Given without a folder, the value is empty: an error for the caller to report.
+        if (args[i] == flag) return i + 1 < args.size() ? args[i + 1] : std::string();
         if (args[i].rfind(flag + "=", 0) == 0) return args[i].substr(flag.size() + 1);
     }
     return std::nullopt;
+}
+
+std::string dataDirArgumentError(const std::vector<std::string>& args) {
+    const auto value = dataDirArgument(args);
+    if (!value || !value->empty()) return {};
+    return "Falta la carpeta tras --data-dir / The option --data-dir needs a folder after it";
 }
 
 std::vector<std::string> withoutDataDirArgument(const std::vector<std::string>& args) {

@@ -27,6 +27,9 @@ bool prepareDataFolder(const std::string& folder, std::string& error);
 // The value of "--data-dir DIR" or "--data-dir=DIR" among the arguments (argv[0] excluded).
 std::optional<std::string> dataDirArgument(const std::vector<std::string>& args);
 
+// The message for "--data-dir" given without a folder; empty when the arguments are fine.
+std::string dataDirArgumentError(const std::vector<std::string>& args);
+
 // The arguments without "--data-dir DIR" / "--data-dir=DIR": what the mode tests and the rest of the
 // command line see.
 std::vector<std::string> withoutDataDirArgument(const std::vector<std::string>& args);

@@ -14,6 +14,7 @@ bool Language::setLanguage(int n) {
     const bool valid = n == kSpanish || n == kEnglish;
     language_ = valid ? n : kSpanish;
     if (reloadLessons_) reloadLessons_(lessonLanguage());
+    if (systemTexts_) systemTexts_(language_);
     // Copy first: an ApplyLanguage may register or replace a window while we walk the list.
     const auto windows = windows_;
     for (const auto& apply : windows) {

@@ -59,11 +59,15 @@ class Language {
 
     // The seam through which the lesson tables are reloaded (argument: the lesson language).
     void setLessonTablesReloader(std::function<void(int)> reload) { reloadLessons_ = std::move(reload); }
+    // The seam through which the toolkit's own texts (its standard dialogs) follow the Language; it is
+    // called before the windows refresh, with the new Language.
+    void setSystemTextsSwitch(std::function<void(int)> apply) { systemTexts_ = std::move(apply); }
 
   private:
     int language_ = kSpanish;
     std::array<std::function<void()>, kLanguageWindowCount> windows_{};
     std::function<void(int)> reloadLessons_;
+    std::function<void(int)> systemTexts_;
 };
 
 // The system's interface language, from the locale variables (LC_ALL, then LC_MESSAGES, then LANG:

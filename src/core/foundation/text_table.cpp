@@ -333,6 +333,12 @@ constexpr Entry kEntries[] = {
     {Txt::MsgDocumentTypePrefix, "Tipo de documento \"", "Document type \""},
     {Txt::MsgNotSupportedSuffix, "\" no soportado", "\" not supported"},
     {Txt::MsgDocumentLoadFailed, "No se ha podido cargar el documento", "Failed to load document"},
+    {Txt::MsgFileHasNoText, "El archivo no contiene ningún texto para escribir",
+     "The file has no text to type"},
+    {Txt::FilterTextFile, "Archivo de texto|*.txt", "Text file|*.txt"},
+    {Txt::PrintToPdfTitle, "Imprimir en un archivo PDF", "Print to a PDF file"},
+    {Txt::FilterPdf, "Documento PDF (*.pdf)|*.pdf", "PDF document (*.pdf)|*.pdf"},
+    {Txt::MessageOkCaption, "Aceptar", "OK"},
     {Txt::AskExamWithDocument,
      "¿Desea realizar un examen con este documento?\r\n\r\nSI = Hacer examen con el documento.\r\nNO = "
      "Practicar con el documento como lección.\r\nCancelar = Arrancar normalmente sin cargar el documento.",

@@ -240,6 +240,11 @@ enum class Txt : int {
     MsgDocumentTypePrefix,
     MsgNotSupportedSuffix,
     MsgDocumentLoadFailed,
+    MsgFileHasNoText,  // a file or document with no line to type
+    FilterTextFile,    // the exam view's text save
+    PrintToPdfTitle,   // printing without a printer
+    FilterPdf,
+    MessageOkCaption,  // the message box's OK picture, as the pause message names it
     AskExamWithDocument,
     MsgScreenResolutionTooLow,
     MsgRecommendedResolution,

@@ -2,16 +2,28 @@
 
 #include <QApplication>
 
-#include "platform/documents/lazy_document_reader.h"
+#include "gui/exams/tf_generando_html.h"
 
 namespace teclora {
 
-std::unique_ptr<DocumentReader> makeDocumentReader(const Modes& modes) {
+std::unique_ptr<LazyDocumentReader> makeDocumentReader(const Modes& modes) {
     auto reader = std::make_unique<LazyDocumentReader>(modes.test(Mode::Turbo) || modes.test(Mode::SubZero));
     // The word processor takes a moment: show the hourglass meanwhile.
     reader->beforeConversion = [] { QApplication::setOverrideCursor(Qt::WaitCursor); };
     reader->afterConversion = [] { QApplication::restoreOverrideCursor(); };
     return reader;
+}
+
+void showConversionNotices(LazyDocumentReader& reader, TFGenerandoHTML& notice) {
+    reader.beforeConversion = [&notice] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        notice.showConversionNotice();
+    };
+    reader.afterConversion = [&notice] {
+        notice.hideNotice();
+        QApplication::restoreOverrideCursor();
+    };
+    reader.whileConverting = [&notice] { return notice.keepWaiting(); };
 }
 
 }  // namespace teclora

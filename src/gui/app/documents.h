@@ -4,10 +4,16 @@
 #include <memory>
 
 #include "core/app/modes.h"
-#include "core/content/external_document.h"
+#include "platform/documents/lazy_document_reader.h"
 
 namespace teclora {
 
-std::unique_ptr<DocumentReader> makeDocumentReader(const Modes& modes);
+class TFGenerandoHTML;
+
+std::unique_ptr<LazyDocumentReader> makeDocumentReader(const Modes& modes);
+
+// While the word processor converts a document the notice shows "Cargando el documento de Word...",
+// the windows keep painting and the learner may cancel.
+void showConversionNotices(LazyDocumentReader& reader, TFGenerandoHTML& notice);
 
 }  // namespace teclora

@@ -18,12 +18,15 @@
 #include "gui/app/tf_splash.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
 #include "gui/foundation/qt_dialogs.h"
+#include "gui/foundation/tf_mensajes.h"
 #include "platform/environment.h"
 #include "platform/process.h"
+#include "platform/qt_translations.h"
 
 namespace teclora {
 namespace {
@@ -41,8 +44,14 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     ProgramContext context;
     context.timedTestEdition = timedTestEdition;
     std::string error;
+    QtTranslations qtTexts;
+    context.language.setSystemTextsSwitch([&qtTexts](int language) { qtTexts.apply(language); });
+    qtTexts.apply(context.language.value());
     if (!setUpDataFolder(QCoreApplication::arguments(), context.dataFolder, error)) {
+        // A program started from the desktop has no terminal: the message box says it too.
         std::fprintf(stderr, "%s\n", error.c_str());
+        chooseLanguageFromSystem(context.language, currentLocaleEnvironment());
+        TFMensajes::ShowMessageBox(QString::fromStdString(error), MessageKind::Error, context.language.value());
         return 1;
     }
     context.usersFileName = chooseUsersFileName(context.dataFolder);
@@ -62,7 +71,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
 
     QtDialogs dialogs(context.language);
     LateSoundPlayer sounds;
-    std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
+    std::unique_ptr<LazyDocumentReader> documents = makeDocumentReader(modes);
     WindowServices services{context, modes, dialogs, sounds, *documents};
     services.openPage = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     // The sound device is opened when typing is about to start, not at start-up.
@@ -70,6 +79,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(nullptr));
     };
     Windows windows(services, [&splash] { splash->step(); });
+    showConversionNotices(*documents, windows.generandoHTML());
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
     // Closed and freed: its window and picture are not kept for the rest of the run.

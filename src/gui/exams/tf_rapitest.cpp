@@ -21,6 +21,7 @@
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/svg_picture.h"
+#include "gui/foundation/typing_keys.h"
 #include "platform/qt_text.h"
 
 static void initExamsResources() {
@@ -112,6 +113,8 @@ TFRapitest::TFRapitest(WindowServices& services, Windows& windows, QWidget* pare
     timerReloj_.setInterval(1000);
     connect(&timerReloj_, &QTimer::timeout, this, [this] { TimerRelojTimer(); });
     timerReloj_.start();
+    // Every typed character, composed accents included, goes to the key rule.
+    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
     ApplyLanguage();
     refresh();
 }
@@ -283,6 +286,20 @@ void TFRapitest::SBCargarUsuarioClick() {
     const auto file = services_.dialogs.openFile(request);
     if (!file || !QFileInfo::exists(*file)) return;
 
+    // The file is read and checked before the time is asked: a file with nothing to type is refused
+    // at once instead of after the learner has answered.
+    std::vector<std::string> lines;
+    const LoadStatus status = loadTimedTestLines(file->toStdString(), services_.documents, lines);
+    if (status == LoadStatus::Cancelled) return;  // the learner stopped the word processor
+    if (status != LoadStatus::Ok) {
+        services_.dialogs.ShowMessageBox(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
+        return;
+    }
+    if (!hasLineToType(lines)) {
+        services_.dialogs.ShowMessageBox(lang.text(Txt::MsgFileHasNoText), MessageKind::Warning);
+        return;
+    }
+
     const auto answer = services_.dialogs.inputBox(toQString(lang.text(Txt::TimedTestTimeCaption)),
                                                    toQString(lang.text(Txt::TimedTestTimePrompt)), QString());
     const TestTimeAnswer time =
@@ -296,15 +313,6 @@ void TFRapitest::SBCargarUsuarioClick() {
     if (services_.prepareSounds) services_.prepareSounds();
     services_.dialogs.ShowMessageBox(testTimeNotice(lang, time.seconds), MessageKind::Information);
 
-    test_.reset();
-    std::vector<std::string> lines;
-    const LoadStatus status = loadTimedTestLines(file->toStdString(), services_.documents, lines);
-    if (status != LoadStatus::Ok && status != LoadStatus::Unavailable) {
-        // A broken or unreadable file: say so and leave the window as it was.
-        services_.dialogs.ShowMessageBox(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
-        refresh();
-        return;
-    }
     const auto ended = test_.start(std::move(lines), time.seconds);
     refresh();
     setFocus();
@@ -331,7 +339,8 @@ void TFRapitest::pause() {
 }
 
 void TFRapitest::FormKeyUp(int virtualKey) {
-    // Tab moves the focus instead of reaching the key-press handler; its key-up brings it back.
+    // A Tab whose press moved the focus comes back through its key-up. The shared key translation
+    // keeps Tab from moving the focus, so window keys never come this way twice.
     if (virtualKey == 9) FormKeyPress(9);
 }
 
@@ -362,49 +371,6 @@ void TFRapitest::ImageLogoClick() {
     timerPPM_.stop();
     windows_.acercaAzul().exec();
     if (wasRunning) timerPPM_.start();
-}
-
-void TFRapitest::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;  // handled on key-up
-    int ch = -1;
-    switch (e->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            ch = 13;
-            break;
-        case Qt::Key_Backspace:
-            ch = 8;
-            break;
-        case Qt::Key_Escape:
-            ch = 27;
-            break;
-        default: {
-            const QString text = e->text();
-            if (text.isEmpty()) return;  // a modifier or a key without a character
-            // Keys that type no character (Delete, control combinations) are not keystrokes.
-            const char16_t u = text.at(0).unicode();
-            if (u < 0x20 || u == 0x7F) return;
-            ch = qcharToCp1252(text.at(0));
-        }
-    }
-    FormKeyPress(ch);
-}
-
-void TFRapitest::keyReleaseEvent(QKeyEvent* e) {
-    // Shift+Tab arrives as Backtab: a tab all the same.
-    if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && !e->isAutoRepeat()) FormKeyUp(9);
-}
-
-bool TFRapitest::event(QEvent* e) {
-    // Keep Tab for the test instead of moving the focus; Escape must not close the window.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
-    return QDialog::event(e);
 }
 
 void TFRapitest::closeEvent(QCloseEvent* e) {

@@ -19,6 +19,7 @@ class TColoredLabel;
 class Windows;
 class GradientBox;
 class SvgPicture;
+class TypingKeys;
 
 class TFRapitest : public QDialog {
     Q_OBJECT
@@ -40,9 +41,6 @@ class TFRapitest : public QDialog {
     QTimer& timerPPM() { return timerPPM_; }
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void keyReleaseEvent(QKeyEvent* e) override;
-    bool event(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
@@ -78,6 +76,7 @@ class TFRapitest : public QDialog {
     QLabel* labelMensaje_ = nullptr;
     SvgPicture* imageLogo_ = nullptr;
     QLabel* labelReloj_ = nullptr;
+    TypingKeys* typingKeys_ = nullptr;
 };
 
 }  // namespace teclora

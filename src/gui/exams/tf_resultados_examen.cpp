@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include "core/classic/lesson_end.h"
 #include "core/content/external_paths.h"
@@ -33,11 +34,44 @@ QFont typedFont() {
     return f;
 }
 
+// The model text ends its lines with CR (timed test) or CR LF (course windows): one line break each.
 QString modelAsDisplay(const std::string& model) {
     QString text = toQString(model);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QChar('\r'), QChar('\n'));
     if (text.endsWith('\n')) text.chop(1);
     return text;
+}
+
+constexpr int kScrollBarExtent = 10;
+
+// The two text boxes: black, with slim bars in the window's colours that show only when needed.
+const char* kTextBoxStyle =
+    "QScrollArea { background: black; border: 1px solid #404040; }"
+    "QScrollBar:vertical { background: #101010; width: 10px; margin: 0; }"
+    "QScrollBar:horizontal { background: #101010; height: 10px; margin: 0; }"
+    "QScrollBar::handle { background: #00A000; border-radius: 4px; }"
+    "QScrollBar::handle:hover { background: #00FF00; }"
+    "QScrollBar::handle:vertical { min-height: 20px; margin: 1px 2px; }"
+    "QScrollBar::handle:horizontal { min-width: 20px; margin: 2px 1px; }"
+    "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }"
+    "QScrollBar::add-page, QScrollBar::sub-page { background: none; }";
+
+QScrollArea* textBox(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* box = new QScrollArea(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setStyleSheet(kTextBoxStyle);
+    box->viewport()->setStyleSheet("background: black;");
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return box;
+}
+
+// The lines of the two boxes correspond: scrolling one scrolls the other.
+void scrollTogether(QScrollBar* a, QScrollBar* b) {
+    QObject::connect(a, &QScrollBar::valueChanged, b, &QScrollBar::setValue);
+    QObject::connect(b, &QScrollBar::valueChanged, a, &QScrollBar::setValue);
 }
 
 }  // namespace
@@ -61,11 +95,7 @@ void TFResultadosExamen::ensureBuilt() {
     const QString heading = "color: #000080; font: bold 13px 'Arial';";
     labelOriginal_ = makeLabel("LabelOriginal", this, 10, 4, 300, 18);
     labelOriginal_->setStyleSheet(heading);
-    scrollOriginal_ = new QScrollArea(this);
-    scrollOriginal_->setObjectName("ScrollBoxOriginal");
-    scrollOriginal_->setGeometry(10, 23, 562, 118);
-    scrollOriginal_->setStyleSheet("QScrollArea { background: black; border: 1px solid #404040; }");
-    scrollOriginal_->viewport()->setStyleSheet("background: black;");
+    scrollOriginal_ = textBox(this, "ScrollBoxOriginal", QRect(10, 23, 562, 118));
     labelModel_ = new QLabel;
     labelModel_->setObjectName("LabelTextoOriginal");
     labelModel_->setFont(typedFont());
@@ -76,17 +106,15 @@ void TFResultadosExamen::ensureBuilt() {
 
     labelEscrito_ = makeLabel("LabelEscrito", this, 10, 145, 300, 18);
     labelEscrito_->setStyleSheet(heading);
-    scrollEscrito_ = new QScrollArea(this);
-    scrollEscrito_->setObjectName("ScrollBoxEscrito");
-    scrollEscrito_->setGeometry(10, 166, 562, 118);
-    scrollEscrito_->setStyleSheet("QScrollArea { background: black; border: 1px solid #404040; }");
-    scrollEscrito_->viewport()->setStyleSheet("background: black;");
+    scrollEscrito_ = textBox(this, "ScrollBoxEscrito", QRect(10, 166, 562, 118));
     labelTyped_ = new TColoredLabel;
     labelTyped_->setObjectName("LabelTextoEscrito");
     labelTyped_->setFont(typedFont());
     labelTyped_->setColor(Qt::black);
     labelTyped_->setFontColor(QColor(kLime));
     scrollEscrito_->setWidget(labelTyped_);
+    scrollTogether(scrollOriginal_->verticalScrollBar(), scrollEscrito_->verticalScrollBar());
+    scrollTogether(scrollOriginal_->horizontalScrollBar(), scrollEscrito_->horizontalScrollBar());
 
     auto* bottom = new QFrame(this);
     bottom->setObjectName("PanelInferior");
@@ -149,12 +177,21 @@ void TFResultadosExamen::load(ExamResultsData data) {
     ensureBuilt();
     data_ = std::move(data);
     labelModel_->setText(modelAsDisplay(data_.modelText));
-    labelModel_->adjustSize();
-    labelModel_->resize(std::max(labelModel_->width(), scrollOriginal_->viewport()->width()),
-                        std::max(labelModel_->height(), scrollOriginal_->viewport()->height()));
+    // The text fills the box; a bar shows only for the direction in which the text does not fit, and
+    // the room a bar takes is left out of the other direction.
+    const QSize text = labelModel_->sizeHint();
+    const int frame = 2 * scrollOriginal_->frameWidth();
+    const QSize room(scrollOriginal_->width() - frame, scrollOriginal_->height() - frame);
+    const bool tall = text.height() > room.height() ||
+                      (text.width() > room.width() && text.height() > room.height() - kScrollBarExtent);
+    const bool wide = text.width() > room.width() - (tall ? kScrollBarExtent : 0);
+    labelModel_->resize(std::max(text.width(), room.width() - (tall ? kScrollBarExtent : 0)),
+                        std::max(text.height(), room.height() - (wide ? kScrollBarExtent : 0)));
     labelTyped_->setCaption(data_.typedText);
     // The typed text takes the size of the model text, so the lines stand one under the other.
     labelTyped_->resize(labelModel_->size());
+    scrollOriginal_->verticalScrollBar()->setValue(0);
+    scrollOriginal_->horizontalScrollBar()->setValue(0);
     labelPPM_->setText(toQString(data_.labelPPM));
     labelNErrores_->setText(toQString(data_.labelNErrores));
     labelNota_->setText(toQString(data_.labelNota));
@@ -198,6 +235,8 @@ void TFResultadosExamen::BtnGuardarClick() {
     request.title = toQString(lang.text(Txt::ExamSaveDialogTitle));
     request.filter = toQString(lang.text(Txt::FilterWebPage));
     request.mustExist = false;
+    // The dialog adds the extension, so its overwrite question is about the file really written.
+    request.defaultSuffix = "htm";
     request.initialFolder = QString::fromStdString(services_.context.dataFolder);
     const auto chosen = services_.dialogs.saveFile(request);
     if (!chosen) return;

@@ -141,8 +141,9 @@ void TFVerExamen::BtnImprimirClick() {
     }
     // No printer on this system: offer a PDF file instead.
     FileDialogRequest request;
-    request.title = QString::fromUtf8("Imprimir en un archivo PDF");
-    request.filter = QString::fromUtf8("Documento PDF (*.pdf)|*.pdf");
+    const Language& lang = services_.context.language;
+    request.title = toQString(lang.text(Txt::PrintToPdfTitle));
+    request.filter = toQString(lang.text(Txt::FilterPdf));
     request.mustExist = false;
     request.defaultSuffix = "pdf";
     const auto chosen = services_.dialogs.saveFile(request);
@@ -155,9 +156,12 @@ void TFVerExamen::BtnImprimirClick() {
 
 void TFVerExamen::BtnGuardarClick() {
     FileDialogRequest request;
-    request.title = QString::fromUtf8("Salvar examen");
-    request.filter = QString::fromUtf8("Archivo de texto|*.txt");
+    const Language& lang = services_.context.language;
+    request.title = toQString(lang.text(Txt::ExamSaveDialogTitle));
+    request.filter = toQString(lang.text(Txt::FilterTextFile));
     request.mustExist = false;
+    // The dialog adds the extension, so its overwrite question is about the file really written.
+    request.defaultSuffix = "txt";
     const auto chosen = services_.dialogs.saveFile(request);
     if (!chosen) return;
     const std::string path = replaceExtension(chosen->toStdString(), ".txt");

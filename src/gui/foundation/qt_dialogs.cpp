@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QScreen>
+#include <algorithm>
 
 #include "gui/foundation/file_dialog_filter.h"
 #include "gui/foundation/tf_mensajes.h"
@@ -27,6 +29,19 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().front();
+}
+
+// The width at which the window manager shows a dialog's whole title, which it follows with the
+// program's name; the title bar's font is a little larger and bolder than the dialog's.
+int widthForTitle(const QWidget& dialog, const QString& title) {
+    QFont font = dialog.font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    const QString shown = title + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
+    const int wanted = QFontMetrics(font).horizontalAdvance(shown) + 140;  // room for the title buttons
+    const QScreen* screen = dialog.screen();
+    const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 900;
+    return std::min(wanted, most);
 }
 
 }  // namespace
@@ -51,11 +66,14 @@ std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QStri
 
 std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString& prompt,
                                            const QString& defaultValue) {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(parent(), caption, prompt, QLineEdit::Normal, defaultValue, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    QInputDialog dialog(parent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultValue);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setMinimumWidth(widthForTitle(dialog, caption));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "core/foundation/text_table.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/windows_color.h"
@@ -109,6 +110,18 @@ TFMensajes::TFMensajes(int language, QWidget* parent) : QDialog(parent), languag
     connect(ImgOK_, &SvgPicture::clicked, this, &TFMensajes::ImgOKClick);
     connect(ImgOK_, &SvgPicture::mouseMoved, this, &TFMensajes::ImgOKMouseMove);
     connect(ImgOK_, &SvgPicture::mouseLeft, this, [this] { ImgOKMouseMove(QPoint(-1, -1)); });
+    // The button's word is written over the picture in the message's language, so that "Pulse
+    // \"Aceptar\"" names what the learner sees.
+    auto* okCaption = new QLabel(toQString(tableText(Txt::MessageOkCaption, language_)), ImgOK_);
+    okCaption->setObjectName(QStringLiteral("LabelOK"));
+    okCaption->setGeometry(1, 1, 123, 44);
+    okCaption->setAlignment(Qt::AlignCenter);
+    okCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont okFont(QStringLiteral("Arial"));
+    okFont.setPixelSize(20);
+    okFont.setBold(true);
+    okCaption->setFont(okFont);
+    setColor(okCaption, QPalette::WindowText, Qt::white);
 
     btnOK_ = new QPushButton(PanelInterior_);
     btnOK_->setObjectName(QStringLiteral("btnOK"));

@@ -79,6 +79,7 @@ DocumentText WordDocumentReader::readWithWordProcessor(const QString& path) {
     if (!IsWordAvailable()) return {LoadStatus::Unavailable, {}};
     if (beforeConversion) beforeConversion();
     DocumentText result;
+    converter_.keepWaiting = whileConverting;
     try {
         result = converter_.convertToText(path);
     } catch (...) {

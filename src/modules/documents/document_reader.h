@@ -34,6 +34,9 @@ class WordDocumentReader : public DocumentReader {
     // the hourglass cursor. The second one runs whatever the outcome.
     std::function<void()> beforeConversion;
     std::function<void()> afterConversion;
+    // Called every few milliseconds while the word processor runs, to keep the windows painting;
+    // answering false cancels the conversion (LoadStatus::Cancelled).
+    std::function<bool()> whileConverting;
 
     // The two roads separately (for the benchmark and the tests).
     DocumentText readNatively(const QString& path) const;

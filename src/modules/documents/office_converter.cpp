@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,24 +27,41 @@ class GroupProcess {
     }
     ~GroupProcess() { killGroup(); }
 
+    // `keepWaiting`, when given, is called every few milliseconds while the program runs (the caller
+    // keeps its windows painting there); answering false stops the program.
     bool run(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
-             int timeoutMs) {
+             int timeoutMs, const std::function<bool()>& keepWaiting = {}) {
         process_.setProcessEnvironment(environment);
         process_.start(program, arguments, QIODevice::ReadOnly);
         if (!process_.waitForStarted(timeoutMs)) return false;
         group_ = static_cast<pid_t>(process_.processId());
-        const bool finished = process_.waitForFinished(timeoutMs);
+        QElapsedTimer clock;
+        clock.start();
+        bool finished = false;
+        while (!(finished = process_.waitForFinished(keepWaiting ? kWaitSliceMs : timeoutMs))) {
+            if (process_.state() == QProcess::NotRunning) {
+                finished = true;
+                break;
+            }
+            if (clock.elapsed() >= timeoutMs) break;
+            if (keepWaiting && !keepWaiting()) {
+                cancelled_ = true;
+                break;
+            }
+            if (!keepWaiting) break;
+        }
         killGroup();
         if (!finished) {
             process_.kill();
             process_.waitForFinished(5000);
-            timedOut_ = true;
+            timedOut_ = !cancelled_;
             return false;
         }
         return process_.exitStatus() == QProcess::NormalExit;
     }
 
     bool timedOut() const { return timedOut_; }
+    bool cancelled() const { return cancelled_; }
     int exitCode() const { return process_.exitCode(); }
     QByteArray output() { return process_.readAll(); }
 
@@ -56,6 +74,8 @@ class GroupProcess {
     QProcess process_;
     pid_t group_ = 0;
     bool timedOut_ = false;
+    bool cancelled_ = false;
+    static constexpr int kWaitSliceMs = 30;
 };
 
 QString resolveProgram(const QString& program) {
@@ -120,9 +140,11 @@ DocumentText OfficeConverter::convertToText(const QString& documentPath) const {
         output,
         input};
     GroupProcess process;
-    const bool ran = process.run(program, arguments, officeEnvironment(work.path()), timeoutMs_);
+    const bool ran = process.run(program, arguments, officeEnvironment(work.path()), timeoutMs_, keepWaiting);
     if (!ran) {
-        result.status = process.timedOut() ? LoadStatus::TimedOut : LoadStatus::ConversionFailed;
+        result.status = process.cancelled()  ? LoadStatus::Cancelled
+                        : process.timedOut() ? LoadStatus::TimedOut
+                                             : LoadStatus::ConversionFailed;
         return result;
     }
     // The office program reports success even when it could not load the document: the output decides.

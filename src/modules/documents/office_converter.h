@@ -5,6 +5,7 @@
 // happens, so no office process and no temporary file outlives the call.
 
 #include <QString>
+#include <functional>
 
 #include "core/content/external_document.h"
 
@@ -23,6 +24,9 @@ class OfficeConverter {
     DocumentText convertToText(const QString& documentPath) const;
 
     const QString& program() const { return program_; }
+
+    // Called every few milliseconds while a conversion runs; answering false cancels it (Cancelled).
+    std::function<bool()> keepWaiting;
 
   private:
     QString program_;

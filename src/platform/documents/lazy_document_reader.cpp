@@ -9,7 +9,7 @@ LazyDocumentReader::~LazyDocumentReader() = default;
 DocumentReader* LazyDocumentReader::reader() {
     if (!tried_) {
         tried_ = true;
-        using Create = DocumentReader* (*)(bool, void (*)(void*), void (*)(void*), void*);
+        using Create = DocumentReader* (*)(bool, void (*)(void*), void (*)(void*), bool (*)(void*), void*);
         const auto create = reinterpret_cast<Create>(
             resolveModuleFunction("teclora-documents", "teclora_create_document_reader"));
         if (create) {
@@ -21,7 +21,11 @@ DocumentReader* LazyDocumentReader::reader() {
                 auto* me = static_cast<LazyDocumentReader*>(self);
                 if (me->afterConversion) me->afterConversion();
             };
-            reader_.reset(create(skipWordProcessor_, before, after, this));
+            const auto waiting = [](void* self) {
+                auto* me = static_cast<LazyDocumentReader*>(self);
+                return me->whileConverting ? me->whileConverting() : true;
+            };
+            reader_.reset(create(skipWordProcessor_, before, after, waiting, this));
         }
     }
     return reader_.get();

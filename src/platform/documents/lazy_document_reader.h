@@ -20,6 +20,8 @@ class LazyDocumentReader : public DocumentReader {
     // Around every run of the word processor (a notice, the hourglass).
     std::function<void()> beforeConversion;
     std::function<void()> afterConversion;
+    // While the word processor runs: keeps the windows painting; false cancels the conversion.
+    std::function<bool()> whileConverting;
 
   private:
     DocumentReader* reader();

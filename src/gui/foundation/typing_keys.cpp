@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/foundation/typing_keys.h"
+
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "platform/qt_text.h"
+
+namespace teclora {
+
+std::vector<int> typedCharacters(const QString& text) {
+    std::vector<int> out;
+    for (char32_t u : text.toUcs4()) {
+        if (u < 0x20 || u == 0x7F) continue;  // control characters are no typed text
+        out.push_back(u > 0xFFFF ? -1 : qcharToCp1252(QChar(static_cast<char16_t>(u))));
+    }
+    return out;
+}
+
+std::vector<int> typedCharacters(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return {13};
+        case Qt::Key_Backspace:
+            return {8};
+        case Qt::Key_Escape:
+            return {27};
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:  // Shift+Tab is a tab all the same
+            return {9};
+        default:
+            break;
+    }
+    // Ctrl and Meta combinations are commands, not text; AltGr arrives as text of its own.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+        if (!(event.modifiers() & Qt::AltModifier)) return {};
+    }
+    return typedCharacters(event.text());
+}
+
+std::vector<int> typedCharacters(const QInputMethodEvent& event) {
+    return typedCharacters(event.commitString());
+}
+
+TypingKeys::TypingKeys(QWidget* window, Handler handler)
+    : QObject(window), window_(window), handler_(std::move(handler)) {
+    window_->setAttribute(Qt::WA_InputMethodEnabled);
+    window_->installEventFilter(this);
+}
+
+void TypingKeys::deliver(const std::vector<int>& chars) {
+    for (int ch : chars) handler_(ch);
+}
+
+bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || !enabled_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Tab and Escape belong to the typing, not to focus moves or the dialog's close.
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            deliver(typedCharacters(*k));
+            return true;
+        }
+        case QEvent::InputMethod: {
+            auto* im = static_cast<QInputMethodEvent*>(event);
+            deliver(typedCharacters(*im));
+            event->accept();
+            return true;
+        }
+        case QEvent::InputMethodQuery: {
+            // The window is a text target without a visible cursor: enabled, nothing selected, the
+            // pre-edit text placed at its top-left corner.
+            auto* q = static_cast<QInputMethodQueryEvent*>(event);
+            const Qt::InputMethodQueries queries = q->queries();
+            if (queries & Qt::ImEnabled) q->setValue(Qt::ImEnabled, true);
+            if (queries & Qt::ImHints) q->setValue(Qt::ImHints, int(Qt::ImhNoPredictiveText));
+            if (queries & Qt::ImCursorRectangle) q->setValue(Qt::ImCursorRectangle, QRect(0, 0, 1, 20));
+            if (queries & Qt::ImCursorPosition) q->setValue(Qt::ImCursorPosition, 0);
+            if (queries & Qt::ImAnchorPosition) q->setValue(Qt::ImAnchorPosition, 0);
+            if (queries & Qt::ImSurroundingText) q->setValue(Qt::ImSurroundingText, QString());
+            if (queries & Qt::ImCurrentSelection) q->setValue(Qt::ImCurrentSelection, QString());
+            if (queries & Qt::ImFont) q->setValue(Qt::ImFont, window_->font());
+            event->accept();
+            return true;
+        }
+        default:
+            return QObject::eventFilter(watched, event);
+    }
+}
+
+}  // namespace teclora

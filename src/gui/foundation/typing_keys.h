@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TypingKeys: the one translation from Qt's keyboard events to the characters a typing window judges.
+// Installed on a window, it hands each typed character to the window's handler: Enter as 13, Backspace
+// as 8, Escape as 27, Tab as 9, printable text as its CP1252 byte, and -1 for a character the code page
+// lacks. It also makes the window take composed text: on a Spanish layout the accent key followed by
+// "o" reaches a widget only as an input-method commit ("ó"), and a widget that does not accept input
+// methods never sees it. Tab and Escape are kept from focus moves and from closing a dialog.
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QKeyEvent;
+class QInputMethodEvent;
+class QWidget;
+
+namespace teclora {
+
+// The characters of one key event; empty for keys that type nothing (modifiers, arrows, Delete,
+// control combinations).
+std::vector<int> typedCharacters(const QKeyEvent& event);
+// The characters of an input-method commit (dead keys, compose sequences, input methods).
+std::vector<int> typedCharacters(const QInputMethodEvent& event);
+// Each character of `text` in the program's code; -1 for one the code page lacks.
+std::vector<int> typedCharacters(const QString& text);
+
+class TypingKeys : public QObject {
+    Q_OBJECT
+  public:
+    using Handler = std::function<void(int ch)>;
+
+    // Filters the events of `window`, which must hold the focus while typing.
+    TypingKeys(QWidget* window, Handler handler);
+
+    // Off: the events pass through untouched (while a window is not taking typed text).
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void deliver(const std::vector<int>& chars);
+
+    QWidget* window_;
+    Handler handler_;
+    bool enabled_ = true;
+};
+
+}  // namespace teclora
