@@ -50,7 +50,8 @@ TEST(DataFolder, CommandLineArgument) {
     EXPECT_EQ(dataDirArgument({"/Crono", "--data-dir=/y z"}), "/y z");
     EXPECT_EQ(dataDirArgument({"/Core"}), std::nullopt);
     // Without a folder after it the option is an error, not silently ignored.
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--data-dir"}, {"/Crono", "--data-dir="}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--data-dir"}, {"/Crono", "--data-dir="}}) {
         EXPECT_EQ(dataDirArgument(args), "");
         EXPECT_NE(dataDirArgumentError(args), "");
     }

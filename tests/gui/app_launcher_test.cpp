@@ -24,7 +24,6 @@ class LauncherTest : public QObject {
         QTemporaryDir dir;
         ProgramContext context;
         context.dataFolder = dir.path().toStdString();
-        context.timedTestEdition = true;
         Modes modes({}, true);
         ScriptedDialogs dialogs;
         RecordingSoundPlayer sounds;

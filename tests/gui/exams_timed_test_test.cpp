@@ -3,12 +3,15 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "core/app/modes.h"
 #include "core/app/program_context.h"
+#include "core/classic/lesson_end.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_recording_player.h"
 #include "gui/app/documents.h"
@@ -116,12 +119,15 @@ class TimedTestWindowTest : public QObject {
         QCOMPARE(retroceso, QString::fromUtf8("CRONÓMETRO: 0:20"));
         QCOMPARE(ppm, QString("PPM: 36"));
         QCOMPARE(model, QString::fromUtf8("hola niño¶\nadiós amigo¶"));
-        QCOMPARE(typedCaption, QString::fromUtf8("hol<C:red>X<C:lime> niño¶</>adi<C:red>\b<C:lime>"));
+        // Backspace shows as a visible placeholder, in the window and in the page.
+        QCOMPARE(typedCaption, QString::fromUtf8("hol<C:red>X<C:lime> niño¶</>adi<C:red>«<C:lime>"));
         QVERIFY(!window.test().running());
         QCOMPARE(labelText(&window, "LabelACopiar"), QString());
 
         const QString htm = fx.dir.filePath(QString::fromUtf8("exámen.htm"));
         QCOMPARE(fx.opened, QStringList{htm});
+        // The save dialog adds the extension itself, so its overwrite question is about this file.
+        QCOMPARE(fx.dialogs.asked().at(fx.dialogs.asked().size() - 2).file.defaultSuffix, QString("htm"));
         QCOMPARE(fx.dialogs.messages().last(),
                  QString::fromUtf8("Resultado del examen guardado en el archivo: \r\nexámen.htm"));
         QFile saved(htm);
@@ -130,7 +136,8 @@ class TimedTestWindowTest : public QObject {
         QVERIFY(content.startsWith("<SCRIPT LANGUAGE=JAVASCRIPT>document.write(unescape(\"\\x3C\\x48"));
         QVERIFY(
             content.endsWith("hol</FONT><FONT color=black>X</FONT><FONT color=white> ni\xF1o<BR>adi</FONT>"
-                             "<FONT color=black>\b</FONT><FONT color=white></big></FONT></BODY></HTML>"));
+                             "<FONT color=black>\xAB</FONT><FONT color=white></big></FONT></BODY></HTML>"));
+        QVERIFY(!content.contains('\b'));
         QVERIFY(fx.dialogs.errors().isEmpty());
     }
 
@@ -149,11 +156,26 @@ class TimedTestWindowTest : public QObject {
         window.SBCargarUsuarioClick();
         QVERIFY(fx.dialogs.messages().isEmpty());
 
-        fx.dialogs.clear();
-        fx.dialogs.answer(fx.write("bin.txt", QByteArray("a\0b\0c", 5))).answer("1");
-        window.SBCargarUsuarioClick();
-        QCOMPARE(fx.dialogs.messages().last(), QString::fromUtf8("No se ha podido cargar el documento"));
-        QVERIFY(!window.test().running());
+        // Files that cannot give a test are refused before the time is asked.
+        struct Refused {
+            const char* name;
+            QByteArray bytes;
+            const char* message;
+        };
+        const Refused refused[] = {
+            {"bin.txt", QByteArray("a\0b\0c", 5), "No se ha podido cargar el documento"},
+            {"vacio.txt", QByteArray(), "El archivo no contiene ningún texto para escribir"},
+            {"blanco.txt", QByteArray(" \t\r\n\r\n   \n"),
+             "El archivo no contiene ningún texto para escribir"},
+        };
+        for (const Refused& r : refused) {
+            fx.dialogs.clear();
+            fx.dialogs.answer(fx.write(r.name, r.bytes));
+            window.SBCargarUsuarioClick();
+            QCOMPARE(fx.dialogs.messages(), QStringList{QString::fromUtf8(r.message)});
+            QCOMPARE(fx.dialogs.asked().size(), size_t(2));  // the file, then the message: no time box
+            QVERIFY(!window.test().running());
+        }
     }
 
     void escapePausesAndTabIsAKeystroke() {
@@ -166,13 +188,93 @@ class TimedTestWindowTest : public QObject {
                  QString::fromUtf8("Programa en PAUSA. Pulse \"Aceptar\" para continuar"));
         QVERIFY(!window.timerPPM().isActive());
         type(&window, "a");
-        QTest::keyClick(&window, Qt::Key_Tab);     // the tab arrives through its key-up
+        QTest::keyClick(&window, Qt::Key_Tab);     // one keystroke, not a focus move
         QCOMPARE(window.test().errors(), 1);       // the tab was turned into a space by the preparation
         QTest::keyClick(&window, Qt::Key_Delete);  // types no character: not a keystroke
         QCOMPARE(window.test().errors() + window.test().hits(), 2);
         QTest::keyClick(&window, Qt::Key_Backtab, Qt::ShiftModifier);  // Shift+Tab is a tab too
         QCOMPARE(window.test().hits(), 1);
         QCOMPARE(window.test().errors(), 2);
+    }
+
+    void composedAccentsAndMarkupLikeKeys() {
+        // On a Spanish layout the accent key and "o" reach the window as an input-method commit.
+        Fixture fx;
+        TFRapitest& window = fx.windows->rapitest();
+        window.show();
+        QVERIFY(window.testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(&window, &query);
+        QVERIFY(query.value(Qt::ImEnabled).toBool());
+
+        fx.dialogs.answer(fx.write("t.txt", QString::fromUtf8("comió ü <b>x</b> a<bc d").toUtf8()))
+            .answer("1");
+        window.SBCargarUsuarioClick();
+        type(&window, "comi");
+        QInputMethodEvent accent;
+        accent.setCommitString(QString::fromUtf8("ó"));
+        QApplication::sendEvent(&window, &accent);
+        type(&window, " ");
+        QInputMethodEvent dieresis;
+        dieresis.setCommitString(QString::fromUtf8("ü"));
+        QApplication::sendEvent(&window, &dieresis);
+        QCOMPARE(window.test().errors(), 0);
+        QCOMPARE(window.test().hits(), 7);
+
+        type(&window, " <b>x</b> a");
+        type(&window, "<");
+        QKeyEvent euro(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"));
+        QApplication::sendEvent(&window, &euro);  // a character of the code page, but not the one expected
+        QKeyEvent outside(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ŵ"));
+        QApplication::sendEvent(&window, &outside);  // beyond the code page: a miss all the same
+        QCOMPARE(window.test().errors(), 2);
+        auto* typed = window.findChild<TColoredLabel*>("LabelCopiado");
+        QVERIFY(typed);
+        // Drawn exactly as typed: the "<b>" is text, and nothing after it turned bold.
+        QString drawn;
+        const std::vector<LabelRun> runs = typed->layoutRuns();
+        QVERIFY(!runs.empty());
+        for (const LabelRun& run : runs) {
+            drawn += toQString(run.text);
+            QCOMPARE(run.style.bold, runs.front().style.bold);  // no typed "</b>" switched it
+        }
+        QCOMPARE(drawn, QString::fromUtf8("comió ü <b>x</b> a<€?"));
+        window.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("timed_test_markup.png"));
+    }
+
+    void resultsBoxesOfTheCoreCourse() {
+        // CR LF ends one model line, and the two boxes, whose lines correspond, scroll together.
+        Fixture fx;
+        ExamHandOver h;
+        h.hits = 40;
+        for (int i = 0; i < 30; ++i) {
+            h.modelText += "linea " + std::to_string(i) + "\r\n";
+            h.marksText += "linea " + std::to_string(i) + "</>";
+        }
+        QString model;
+        bool horizontalShown = true, verticalShown = false;
+        int typedScroll = -1;
+        QTimer::singleShot(0, [&] {
+            TFResultadosExamen& results = fx.windows->resultadosExamen();
+            model = labelText(&results, "LabelTextoOriginal");
+            auto* original = results.findChild<QScrollArea*>("ScrollBoxOriginal");
+            auto* typed = results.findChild<QScrollArea*>("ScrollBoxEscrito");
+            if (original && typed) {
+                horizontalShown = original->horizontalScrollBar()->maximum() > 0;
+                verticalShown = original->verticalScrollBar()->maximum() > 0;
+                original->verticalScrollBar()->setValue(original->verticalScrollBar()->maximum());
+                typedScroll = typed->verticalScrollBar()->value() == original->verticalScrollBar()->value()
+                                  ? typed->verticalScrollBar()->value()
+                                  : -1;
+            }
+            results.reject();
+        });
+        fx.windows->resultadosExamen().showFromCore(h);
+        QVERIFY(model.startsWith("linea 0\nlinea 1\nlinea 2"));
+        QVERIFY(!model.contains("\n\n"));
+        QVERIFY(verticalShown);
+        QVERIFY(!horizontalShown);  // the lines fit across
+        QVERIFY(typedScroll > 0);
     }
 
     void examViewCountsAndSavesText() {
@@ -188,6 +290,7 @@ class TimedTestWindowTest : public QObject {
         QCOMPARE(labelText(&view, "LabelNCaracteres"), QString::fromUtf8("Nº de caracteres: 11"));
         fx.dialogs.answer(fx.dir.filePath("examen.doc"));
         view.BtnGuardarClick();
+        QCOMPARE(fx.dialogs.asked().back().file.defaultSuffix, QString("txt"));
         QFile saved(fx.dir.filePath("examen.txt"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("  uno dos \r\ntres\r\n"));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/classic/cheat_mode.h"
+#include "core/content/generator_theme.h"
+#include "core/courses/trainer.h"
 #include "core/foundation/ini_store.h"
 #include "core/foundation/language.h"
 #include "core/foundation/random.h"
@@ -25,8 +27,10 @@ struct ProgramContext {
     std::string userLabel;
     // Millions of processor ticks per second, measured once after start-up (0 until then).
     long long processorSpeed = 0;
-    // True in the timed-test edition.
-    bool timedTestEdition = true;
+    // The one theme generator, shared by the generator window and the Personal Trainer.
+    ThemeGenerator themeGenerator{random};
+    // The Personal Trainer's state for the run (free letters, line count).
+    PersonalTrainer trainer;
 
     IniStoreConfig storeConfig() const {
         IniStoreConfig config;

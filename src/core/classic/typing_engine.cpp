@@ -15,7 +15,6 @@ constexpr unsigned char kEscape = 27;
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kCarriageReturn = 13;
 
-
 // ñ and the accented vowels, which the special-letter option does not check.
 bool isSpecialLetter(unsigned char c) {
     switch (c) {

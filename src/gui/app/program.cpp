@@ -42,7 +42,6 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QApplication::setApplicationDisplayName(QString::fromUtf8("Curso de mecanografía Teclora"));
 
     ProgramContext context;
-    context.timedTestEdition = timedTestEdition;
     std::string error;
     QtTranslations qtTexts;
     context.language.setSystemTextsSwitch([&qtTexts](int language) { qtTexts.apply(language); });
@@ -51,7 +50,8 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         // A program started from the desktop has no terminal: the message box says it too.
         std::fprintf(stderr, "%s\n", error.c_str());
         chooseLanguageFromSystem(context.language, currentLocaleEnvironment());
-        TFMensajes::ShowMessageBox(QString::fromStdString(error), MessageKind::Error, context.language.value());
+        TFMensajes::ShowMessageBox(QString::fromStdString(error), MessageKind::Error,
+                                   context.language.value());
         return 1;
     }
     context.usersFileName = chooseUsersFileName(context.dataFolder);

@@ -22,7 +22,7 @@ void TFLanzador::ApplyLanguage() {
 
 void TFLanzador::FormShow() {
     chooseLanguageFromSystem(services_.context.language, currentLocaleEnvironment());
-    if (services_.context.timedTestEdition) {
+    if (services_.modes.timedTestEdition()) {
         // Shown at size 0: the timed test opens at once.
         resize(0, 0);
         ImgRapitestClick();
