@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 #include "gui/foundation/file_dialog_filter.h"
@@ -71,7 +73,10 @@ std::optional<QString> QtDialogs::inputBox(const QString& caption, const QString
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultValue);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setMinimumWidth(widthForTitle(dialog, caption));
+    // The dialog sizes itself to its contents: widening the text box widens the whole box.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(widthForTitle(dialog, caption) -
+                              2 * dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();
 }
