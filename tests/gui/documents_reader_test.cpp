@@ -233,12 +233,11 @@ class DocumentsReaderTest : public QObject {
         QCOMPARE(leftoverFolders(), QStringList());
     }
 
-    void aHangingWordProcessorIsKilledWithItsChildren() {
-        QTemporaryDir dir;
-        const QString pids = dir.filePath("pids");
+    // A word processor that never finishes and starts a child of its own; it writes both pids.
+    static QString hangingOffice(const QTemporaryDir& dir) {
         const QString script = dir.filePath("soffice");
         QFile file(script);
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!file.open(QIODevice::WriteOnly)) return {};
         file.write(
             "#!/bin/sh\n"
             "case \"$*\" in *--version*) echo 'LibreOffice 0.0'; exit 0;; esac\n"
@@ -246,12 +245,24 @@ class DocumentsReaderTest : public QObject {
             "echo $$ $! > \"$TECLORA_TEST_PIDS\"\n"
             "sleep 300\n");
         file.close();
-        QVERIFY(
-            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        qputenv("TECLORA_TEST_PIDS", pids.toUtf8());
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("TECLORA_TEST_PIDS", dir.filePath("pids").toUtf8());
+        return script;
+    }
 
+    static void expectBothProcessesGone(const QTemporaryDir& dir) {
+        QFile written(dir.filePath("pids"));
+        QTRY_VERIFY_WITH_TIMEOUT(written.exists() && written.size() > 0, 3000);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> both = written.readAll().trimmed().split(' ');
+        QCOMPARE(both.size(), 2);
+        for (const QByteArray& pid : both) QTRY_VERIFY_WITH_TIMEOUT(processGone(pid.toInt()), 3000);
+    }
+
+    void aHangingWordProcessorIsKilledWithItsChildren() {
+        QTemporaryDir dir;
         WordDocumentReader::Options options;
-        options.officeProgram = script;
+        options.officeProgram = hangingOffice(dir);
         options.timeoutMs = 1500;
         WordDocumentReader reader(options);
         int after = 0;
@@ -263,12 +274,32 @@ class DocumentsReaderTest : public QObject {
         QCOMPARE(document.status, LoadStatus::TimedOut);
         QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(after, 1);
+        expectBothProcessesGone(dir);
+        QCOMPARE(leftoverFolders(), QStringList());
+        qunsetenv("TECLORA_TEST_PIDS");
+    }
 
-        QFile written(pids);
-        QVERIFY(written.open(QIODevice::ReadOnly));
-        const QList<QByteArray> both = written.readAll().trimmed().split(' ');
-        QCOMPARE(both.size(), 2);
-        for (const QByteArray& pid : both) QTRY_VERIFY_WITH_TIMEOUT(processGone(pid.toInt()), 3000);
+    void theLearnerCancelsAConversion() {
+        // While the word processor runs the caller is asked again and again (its windows paint
+        // there); answering false stops the conversion long before the time-out.
+        QTemporaryDir dir;
+        WordDocumentReader::Options options;
+        options.officeProgram = hangingOffice(dir);
+        options.timeoutMs = 60000;
+        WordDocumentReader reader(options);
+        int asked = 0, after = 0;
+        reader.whileConverting = [&] { return ++asked < 10; };
+        reader.afterConversion = [&] { ++after; };
+        QVERIFY(reader.IsWordAvailable());
+        QElapsedTimer clock;
+        clock.start();
+        const DocumentText document = reader.ReadWordDocument((kFixtures + "sample.doc").toStdString());
+        QCOMPARE(document.status, LoadStatus::Cancelled);
+        QVERIFY(document.text.empty());
+        QCOMPARE(asked, 10);
+        QVERIFY(clock.elapsed() < 10000);
+        QCOMPARE(after, 1);
+        expectBothProcessesGone(dir);
         QCOMPARE(leftoverFolders(), QStringList());
         qunsetenv("TECLORA_TEST_PIDS");
     }

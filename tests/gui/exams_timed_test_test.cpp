@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include "gui/app/documents.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
@@ -275,6 +277,30 @@ class TimedTestWindowTest : public QObject {
         QVERIFY(verticalShown);
         QVERIFY(!horizontalShown);  // the lines fit across
         QVERIFY(typedScroll > 0);
+    }
+
+    void conversionNoticeCanBeCancelled() {
+        Fixture fx;
+        TFGenerandoHTML& notice = fx.windows->generandoHTML();
+        notice.showConversionNotice();
+        QVERIFY(notice.isVisible());
+        QCOMPARE(notice.text(), QString("Cargando el documento de Word..."));
+        QVERIFY(notice.cancelButton()->isVisible());
+        QVERIFY(notice.keepWaiting());
+        QTest::mouseClick(notice.cancelButton(), Qt::LeftButton);
+        QVERIFY(!notice.keepWaiting());
+        notice.hideNotice();
+        QVERIFY(!notice.isVisible());
+        // Escape cancels too; the page notice has no Cancel button.
+        notice.showConversionNotice();
+        QVERIFY(notice.keepWaiting());
+        QTest::keyClick(&notice, Qt::Key_Escape);
+        QVERIFY(!notice.keepWaiting());
+        QVERIFY(notice.isVisible());  // it closes when the word processor has stopped
+        notice.hideNotice();
+        notice.showNotice();
+        QVERIFY(!notice.cancelButton()->isVisible());
+        notice.hideNotice();
     }
 
     void examViewCountsAndSavesText() {
