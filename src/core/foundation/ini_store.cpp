@@ -192,19 +192,18 @@ std::string_view IniStore::keep(std::string line) {
 }
 
 void IniStore::load() {
-    blocks_.clear();
-    lastHeader_.clear();
-    blocks_.push_back(Block{});  // lines before the first header
+    // The lines first, then each block's entries in one allocation of the right size: a school's
+    // file has tens of thousands of sections, and growing each list line by line cost more than
+    // the cipher.
+    std::vector<std::string_view> lines;
+    lines.reserve(text_.size() / 32 + 1);
+    size_t headers = 0;
+    auto addLine = [&](std::string_view line) {
+        if (!line.empty() && line[0] == '~') ++headers;
+        lines.push_back(line);
+    };
     const char* p = text_.data();
     const char* const end = p + text_.size();
-    auto addLine = [this](std::string_view line) {
-        if (!line.empty() && line[0] == '~') {
-            lastHeader_[line] = blocks_.size();
-            blocks_.push_back(Block{line, {}, false});
-        } else {
-            blocks_.back().entries.push_back(line);
-        }
-    };
     while (p < end) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         const char* lineEnd = nl ? nl : end;
@@ -218,6 +217,25 @@ void IniStore::load() {
         addLine(std::string_view(p, static_cast<size_t>((cr ? cr : lineEnd) - p)));
         p = nl ? nl + 1 : end;
     }
+
+    blocks_.clear();
+    lastHeader_.clear();
+    blocks_.reserve(headers + 1);
+    lastHeader_.reserve(headers);
+    blocks_.push_back(Block{});  // lines before the first header
+    size_t first = 0;            // the first entry of the current block
+    auto closeBlock = [&](size_t next) {
+        blocks_.back().entries.assign(lines.begin() + first, lines.begin() + next);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line[0] != '~') continue;
+        closeBlock(i);
+        lastHeader_[line] = blocks_.size();
+        blocks_.push_back(Block{line, {}, false});
+        first = i + 1;
+    }
+    closeBlock(lines.size());
 }
 
 const IniStore::Block* IniStore::findSection(std::string_view header) const {
