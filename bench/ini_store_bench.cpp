@@ -3,12 +3,14 @@
 // (37 WriteString), close (encipher and rewrite).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "core/foundation/ini_store.h"
 
 namespace fs = std::filesystem;
@@ -78,8 +80,7 @@ void writeUser(IniStore& store, const std::string& name, int n) {
 }
 
 fs::path makeFile(int users, IniStoreConfig& cfg) {
-    const fs::path dir = fs::temp_directory_path() / ("teclora_bench_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = teclora::bench::BenchFolder::path();
     cfg.dataFolder = dir.string();
     const fs::path file = dir / ("users_" + std::to_string(users) + ".dat");
     if (fs::exists(file)) return file;
@@ -117,7 +118,17 @@ void BM_UsersFileSaveCycle(benchmark::State& state) {
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
 }
-BENCHMARK(BM_UsersFileSaveCycle)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A cycle writes tens of megabytes and waits for the disk: single runs vary with what else the
+// machine writes, so each size is repeated and reported as median and spread.
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(7)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min",
+                         [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->ComputeStatistics("max",
+                         [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+BENCHMARK(BM_UsersFileSaveCycle)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Apply(repeated);
 
 void BM_UsersFileOpenOnly(benchmark::State& state) {
     IniStoreConfig cfg;
@@ -127,6 +138,6 @@ void BM_UsersFileOpenOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(store.readString("Alumno1", "NLeccion", ""));
     }
 }
-BENCHMARK(BM_UsersFileOpenOnly)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsersFileOpenOnly)->Arg(2000)->Arg(4000)->Apply(repeated);
 
 }  // namespace

@@ -1,12 +1,12 @@
 // A 10 MB UTF-8 text file turned into working lines: read, decode to CP1252, split, prepare.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
+#include "bench_folder.h"
 #include "core/content/external_lesson.h"
 #include "core/content/text_file.h"
 
@@ -15,7 +15,7 @@ namespace {
 // Spanish-looking prose with accents, tabs, blank lines and CR LF / LF endings.
 const std::string& tenMegabyteFile() {
     static const std::string path = [] {
-        const auto file = std::filesystem::temp_directory_path() / "teclora_bench_10mb.txt";
+        const auto file = teclora::bench::BenchFolder::path() / "10mb.txt";
         const char* words[] = {"el",    "año",       "pequeña", "cigüeña", "voló", "sobre",
                                "río",   "\tcanción", "corazón", "también", "niño", "España",
                                "¿qué?", "¡sí!",      "mañana",  "casa"};
@@ -33,9 +33,6 @@ const std::string& tenMegabyteFile() {
             if (random() % 20 == 0) text += "\n";
         }
         std::ofstream(file, std::ios::binary) << text;
-        std::atexit([] {
-            std::filesystem::remove(std::filesystem::temp_directory_path() / "teclora_bench_10mb.txt");
-        });
         return file.string();
     }();
     return path;

@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QWindow>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <memory>
 
 #include "core/app/modes.h"
@@ -20,15 +20,6 @@
 
 namespace {
 
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "window_rapitest_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
-
 struct Rig {
     teclora::ProgramContext context;
     teclora::Modes modes{{}, true};
@@ -39,13 +30,13 @@ struct Rig {
     std::unique_ptr<teclora::Windows> windows = std::make_unique<teclora::Windows>(services);
 
     void start() {
-        std::vector<std::string> lines(200, std::string("El veloz murcielago hindu comia feliz cardillo y kiwi\xB6"));
+        std::vector<std::string> lines(
+            200, std::string("El veloz murcielago hindu comia feliz cardillo y kiwi\xB6"));
         (void)windows->rapitest().test().start(lines, 3600);
     }
 };
 
 void BM_KeyToRepaint(benchmark::State& state) {
-    app();
     Rig rig;
     teclora::TFRapitest& window = rig.windows->rapitest();
     window.show();
@@ -78,7 +69,6 @@ namespace {
 // Creating every window and showing the timed test until it is painted, offscreen: the part of
 // the start-up that is the program's own (the X server's share is measured by bench/startup).
 void BM_CreateWindowsAndShowTimedTest(benchmark::State& state) {
-    app();
     for (auto _ : state) {
         Rig rig;
         teclora::TFRapitest& window = rig.windows->rapitest();
@@ -90,3 +80,15 @@ void BM_CreateWindowsAndShowTimedTest(benchmark::State& state) {
 BENCHMARK(BM_CreateWindowsAndShowTimedTest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main(), so it is destroyed before the program's static objects: a
+// static QApplication outlived parts of Qt it still used and crashed the exit.
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

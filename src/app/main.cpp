@@ -6,6 +6,7 @@
 
 #include "core/foundation/version.h"
 #include "gui/app/program.h"
+#include "platform/documents/conversion_folders.h"
 
 #ifndef TECLORA_TIMED_TEST_EDITION
 #define TECLORA_TIMED_TEST_EDITION 1
@@ -43,5 +44,7 @@ int main(int argc, char* argv[]) {
             return 0;
         }
     }
+    // What a conversion interrupted by a crash left in the temporary folder (a document's text).
+    teclora::removeStaleConversionFolders();
     return teclora::runProgram(argc, argv, kTimedTestEdition);
 }

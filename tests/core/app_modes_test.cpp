@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/foundation/external_lessons_argument.h"
+
 namespace teclora {
 namespace {
 
@@ -56,13 +60,30 @@ TEST(Modes, FlagsSetByTheLauncherAndTheLiteModeProper) {
 TEST(Modes, ExternalLessonsParameter) {
     Modes only({"/rutacarpetaleccionesexternas:/home/ana/lecciones"}, false);
     EXPECT_TRUE(only.hasNoSwitch());
-    EXPECT_EQ(only.externalLessonsFolder(), "/home/ana/lecciones");
+    EXPECT_EQ(only.externalLessonsPath(), "/home/ana/lecciones");
     Modes both({"/Core", "/rutacarpetaleccionesexternas:/srv/l"}, false);
     EXPECT_FALSE(both.hasNoSwitch());
-    EXPECT_EQ(both.externalLessonsFolder(), "/srv/l");
+    EXPECT_EQ(both.externalLessonsPath(), "/srv/l");
     EXPECT_TRUE(Modes({}, false).hasNoSwitch());
     // The keyword is compared exactly.
-    EXPECT_EQ(Modes({"/RutaCarpetaLeccionesExternas:/x"}, false).externalLessonsFolder(), "");
+    EXPECT_EQ(Modes({"/RutaCarpetaLeccionesExternas:/x"}, false).externalLessonsPath(), "");
+}
+
+TEST(Modes, ExternalLessonsPathAsWritten) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"/Core"}, std::nullopt},
+        {{"/rutacarpetaleccionesexternas:"}, ""},
+        {{"/rutacarpetaleccionesexternas:C:\\cursos\\Teclora.exe"}, "C:\\cursos\\Teclora.exe"},
+        {{"/rutacarpetaleccionesexternas"}, std::nullopt},
+        {{"/rutacarpetaleccionesexternas:/a/", "/rutacarpetaleccionesexternas:/b/"}, "/a/"},
+        {{"x/rutacarpetaleccionesexternas:/a/"}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(externalLessonsPath(c.args), c.path);
 }
 
 }  // namespace

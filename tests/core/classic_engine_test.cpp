@@ -240,6 +240,30 @@ TEST_F(EngineTest, CaseFoldingAndSpecialLetters) {
     EXPECT_EQ(engine.stats().errors, 1);
 }
 
+TEST_F(EngineTest, ExamBackspaceTakesBackTheWordItsKeyCompleted) {
+    engine.options.allowBackspace = true;
+    struct Case {
+        const char* line;
+        const char* keys;
+        int words;
+    } cases[] = {
+        {"abc de ", "abc", 1},
+        {"abc de ", "abc\b", 0},
+        {"abc de ", "ab ", 0},  // a space typed against "c" completes nothing
+        {"abc de ", "ab \b", 0},
+        {"a  bc ", "ax", 2},  // "x" against the first space: the next is a space too
+        {"a  bc ", "ax\b", 1},
+        {"a  bc ", "ax\b\b", 0},
+        {"a  bc ", "a \b", 1},  // the right space completed nothing
+        {"ab cd ", "ab \b\b", 0},
+    };
+    for (const auto& c : cases) {
+        start({c.line, "next "}, true);
+        type(c.keys);
+        EXPECT_EQ(engine.stats().words, c.words) << c.line << " / " << c.keys;
+    }
+}
+
 TEST_F(EngineTest, WordCountingAtLineEnds) {
     struct Case {
         std::vector<std::string> lines;

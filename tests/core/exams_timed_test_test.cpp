@@ -17,17 +17,45 @@ TEST(TimedTestTime, AnswersOfTheTimeBox) {
         bool accepted, invalidMessage;
     };
     const Case cases[] = {
-        {"2", true, 120, true, false},      {"1:30", true, 90, true, false}, {":45", true, 45, true, false},
-        {"abc", true, 0, false, true},      {"0:0", true, 0, false, true},   {"", true, 0, false, false},
-        {"5", false, 0, false, false},      {"-3", true, 0, false, true},    {"1:x", true, 60, true, false},
+        {"2", true, 120, true, false},
+        {"1:30", true, 90, true, false},
+        {":45", true, 45, true, false},
+        {"abc", true, 0, false, true},
+        {"0:0", true, 0, false, true},
+        {"", true, 0, false, false},
+        {"5", false, 0, false, false},
+        {"-3", true, 0, false, true},
+        {"1:x", true, 60, true, false},
         {"99999999", true, 0, false, true},
+        {" 3 : 5 ", true, 185, true, false},
+        // beyond a day: every time the clock counts is accepted
+        {"1500", true, 90000, true, false},
+        {"35791394:7", true, 2147483647, true, false},
+        {"35791394:8", true, 0, false, true},
+        {"99999999999", true, 0, false, true},
     };
     for (const auto& c : cases) {
         const auto r = parseTestTime(c.answer, c.confirmed);
         EXPECT_EQ(r.accepted, c.accepted) << c.answer;
         EXPECT_EQ(r.showInvalidMessage, c.invalidMessage) << c.answer;
-        if (c.accepted) EXPECT_EQ(r.seconds, c.seconds) << c.answer;
+        if (c.accepted) {
+            EXPECT_EQ(r.seconds, c.seconds) << c.answer;
+        }
     }
+}
+
+TEST(TimedTestTime, RefusalNamesTheLongestTime) {
+    Language lang;
+    const TestTimeAnswer tooLong = parseTestTime("35791394:8", true);
+    EXPECT_TRUE(tooLong.beyondClock);
+    EXPECT_EQ(cp1252ToUtf8(testTimeRefusal(lang, tooLong)),
+              "El tiempo que ha escrito es demasiado largo. El tiempo máximo es de 35791394 min. 7 sg.");
+    lang.setLanguage(kEnglish);
+    EXPECT_EQ(testTimeRefusal(lang, tooLong),
+              "The time you typed is too long. The longest time is 35791394 min. 7 sg.");
+    const TestTimeAnswer notANumber = parseTestTime("abc", true);
+    EXPECT_FALSE(notANumber.beyondClock);
+    EXPECT_EQ(testTimeRefusal(lang, notANumber), "Value you typed is not valid");
 }
 
 TEST(TimedTestTime, NoticeTexts) {

@@ -11,6 +11,8 @@
 #include "core/content/generator_save.h"
 #include "core/content/generator_theme.h"
 #include "core/foundation/cp1252.h"
+#include "file_size_limit.h"
+#include "temp_folder.h"
 
 namespace teclora {
 namespace {
@@ -177,6 +179,17 @@ TEST(GeneratorSave, WritesCp1252LinesEndedByCrLf) {
     EXPECT_EQ(bytes, "a\xF1o uno\r\n\r\ndos\r\n");
     EXPECT_FALSE(saveGeneratedTheme((dir / "missing" / "x").string(), {"a"}));
     std::filesystem::remove_all(dir);
+}
+
+TEST(GeneratorSave, AFailedSaveKeepsTheOldFile) {
+    TempFolder dir;
+    const std::string old = dir.write("tema.txt", "old lines\r\n");
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_FALSE(saveGeneratedTheme(old, std::vector<std::string>(1000, std::string(60, 'x'))));
+    }
+    EXPECT_EQ(TempFolder::read(old), "old lines\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.root()), {}), 1);
 }
 
 }  // namespace

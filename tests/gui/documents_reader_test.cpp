@@ -45,13 +45,15 @@ QStringList strayOfficeProcesses() {
         QFile cmdline("/proc/" + pid + "/cmdline");
         if (!cmdline.open(QIODevice::ReadOnly)) continue;
         const QByteArray args = cmdline.readAll();
-        if (args.contains("teclora-office-")) found << pid;
+        if (args.contains("teclora-convert-")) found << pid;
     }
     return found;
 }
 
 QStringList leftoverFolders() {
-    return QDir(QDir::tempPath()).entryList({"teclora-office-*"}, QDir::Dirs);
+    return QDir(QDir::tempPath())
+        .entryList({QStringLiteral("teclora-convert-%1-*").arg(QCoreApplication::applicationPid())},
+                   QDir::Dirs);
 }
 
 bool processGone(pid_t pid) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/external_lessons_argument.h"
 
 namespace teclora {
 namespace {
@@ -50,14 +51,11 @@ bool Modes::test(Mode mode) const {
 
 bool Modes::hasNoSwitch() const {
     if (args_.empty()) return true;
-    return args_.size() == 1 && args_.front().compare(0, 30, kExternalLessonsSwitch) == 0;
+    return args_.size() == 1 && isExternalLessonsArgument(args_.front());
 }
 
-std::string Modes::externalLessonsFolder() const {
-    for (const auto& a : args_) {
-        if (a.size() >= 30 && a.compare(0, 30, kExternalLessonsSwitch) == 0) return a.substr(30);
-    }
-    return {};
+std::string Modes::externalLessonsPath() const {
+    return teclora::externalLessonsPath(args_).value_or(std::string());
 }
 
 std::string Modes::splashModeName() const {

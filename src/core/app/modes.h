@@ -29,9 +29,6 @@ enum class Mode : int {
 };
 inline constexpr int kModeCount = static_cast<int>(Mode::Count_);
 
-// The prefix of the argument that names the external-lessons folder (30 characters, exact).
-inline constexpr const char* kExternalLessonsSwitch = "/rutacarpetaleccionesexternas:";
-
 class Modes {
   public:
     // args excludes the program name. timedTestEdition makes the timed-test test always true.
@@ -50,8 +47,9 @@ class Modes {
     const std::string& firstSwitch() const { return firstUpper_; }
     // No parameter, or only the external-lessons parameter: the launcher waits for a choice.
     bool hasNoSwitch() const;
-    // The folder given with "/rutacarpetaleccionesexternas:", or empty.
-    std::string externalLessonsFolder() const;
+    // The path given with "/rutacarpetaleccionesexternas:", as written (the target of the
+    // launcher's shortcuts; the lessons folder is its folder part, see lessonsFolder()), or empty.
+    std::string externalLessonsPath() const;
 
     // The name of the requested mode shown by the splash: the last true test wins.
     std::string splashModeName() const;

@@ -1,9 +1,9 @@
 #include "core/classic/error_tally.h"
 
-#include <charconv>
 #include <limits>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/number_parse.h"
 #include "core/foundation/text_table.h"
 
 namespace teclora {
@@ -16,17 +16,6 @@ std::array<unsigned char, 256> buildIndex() {
         index[static_cast<unsigned char>(alphabet[i])] = static_cast<unsigned char>(i + 1);
     }
     return index;
-}
-
-// StrToIntDef-like: an optional sign and decimal digits, nothing else; 0 otherwise.
-int readInt(std::string_view field) {
-    int value = 0;
-    const char* first = field.data();
-    const char* last = field.data() + field.size();
-    if (first != last && *first == '+') ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || first == last) return 0;
-    return value;
 }
 
 }  // namespace
@@ -88,7 +77,7 @@ void ErrorTally::fromText(std::string_view text) {
     std::size_t start = 0;
     while (k <= kTallySize) {
         const std::size_t bar = text.find('|', start);
-        counters_[k++] = readInt(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+        counters_[k++] = intOr(text.substr(start, bar == std::string_view::npos ? bar : bar - start), 0);
         if (bar == std::string_view::npos) break;
         start = bar + 1;
     }

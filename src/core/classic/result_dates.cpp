@@ -1,7 +1,6 @@
 #include "core/classic/result_dates.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "core/foundation/cp1252.h"
 
@@ -23,13 +22,6 @@ std::string two(int v) {
 }
 
 }  // namespace
-
-LocalDateTime SystemClock::now() const {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
 
 int weekdayOf(const LocalDateTime& t) {
     // Sakamoto's method.

@@ -269,10 +269,9 @@ void TypingEngine::backspace() {
     } else {
         --stats_.errors;
     }
-    // Undo the word the removed key completed; a typed space completed none.
-    if (position_ > 1 && charAt(position_) == ' ' && charAt(position_ - 1) != ' ' && removed.ch != ' ') {
-        --stats_.words;
-    }
+    // Undo the word the removed key completed: the key, not the text under it, decided that (a
+    // wrong letter typed against a space before another space completed one).
+    if (removed.ch != ' ' && charAt(position_) == ' ') --stats_.words;
     --position_;
     afterKey(0, true);
 }

@@ -1,6 +1,9 @@
 #include "core/content/generator_inputs.h"
 
 #include <algorithm>
+#include <optional>
+
+#include "core/foundation/number_parse.h"
 
 namespace teclora {
 
@@ -22,31 +25,25 @@ bool generatorNumberKeyAccepted(char key) {
 
 namespace {
 
-// The digits as a number, saturated well above every maximum; -1 without digits.
-long digitsValue(std::string_view text) {
-    long value = -1;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') return -1;
-        value = std::min<long>((value < 0 ? 0 : value) * 10 + (ch - '0'), 1000000);
-    }
-    return value;
+// The box's number, a too-large one kept above every maximum; nothing when it holds no number.
+std::optional<int> boxValue(std::string_view text) {
+    return parseInt(text, {.saturate = true});
 }
 
 }  // namespace
 
 std::string generatorNumberOnExit(GeneratorNumber number, std::string_view text) {
     const GeneratorRange range = generatorRange(number);
-    if (text.empty()) return std::to_string(range.whenEmpty);
-    const long value = digitsValue(text);
-    if (value < 0) return std::to_string(range.whenEmpty);
-    return std::to_string(std::clamp<long>(value, range.minimum, range.maximum));
+    const std::optional<int> value = boxValue(text);
+    if (!value) return std::to_string(range.whenEmpty);
+    return std::to_string(std::clamp(*value, range.minimum, range.maximum));
 }
 
 int generatorNumberValue(GeneratorNumber number, std::string_view text) {
     const GeneratorRange range = generatorRange(number);
-    const long value = digitsValue(text);
-    if (value < 0) return range.minimum;
-    return static_cast<int>(std::clamp<long>(value, range.minimum, range.maximum));
+    const std::optional<int> value = boxValue(text);
+    if (!value) return range.minimum;
+    return std::clamp(*value, range.minimum, range.maximum);
 }
 
 }  // namespace teclora

@@ -1,8 +1,7 @@
 #include "core/content/generator_save.h"
 
-#include <fstream>
-
 #include "core/content/external_paths.h"
+#include "core/foundation/file_system.h"
 
 namespace teclora {
 
@@ -23,12 +22,7 @@ bool saveGeneratedTheme(std::string_view chosen, const std::vector<std::string>&
                         std::string* written) {
     const std::string path = generatorSavePath(chosen);
     if (written) *written = path;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const std::string text = generatorFileText(lines);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    return writeFileAtomically(path, generatorFileText(lines));
 }
 
 }  // namespace teclora

@@ -7,22 +7,18 @@
 #include <system_error>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/external_lessons_argument.h"
 
 namespace teclora {
 namespace fs = std::filesystem;
 
 fs::path lessonsFolder(std::span<const std::string> arguments, const fs::path& dataFolder) {
-    for (const std::string& arg : arguments) {
-        if (arg.size() < kLessonsFolderKeyword.size() ||
-            arg.compare(0, kLessonsFolderKeyword.size(), kLessonsFolderKeyword) != 0)
-            continue;
-        std::string value = arg.substr(kLessonsFolderKeyword.size());
-        std::replace(value.begin(), value.end(), '\\', '/');
-        const size_t slash = value.rfind('/');
-        if (slash == std::string::npos) return {};
-        return fs::path(value.substr(0, slash + 1));
-    }
-    return dataFolder;
+    std::optional<std::string> path = externalLessonsPath(arguments);
+    if (!path) return dataFolder;
+    std::replace(path->begin(), path->end(), '\\', '/');
+    const size_t slash = path->rfind('/');
+    if (slash == std::string::npos) return {};
+    return fs::path(path->substr(0, slash + 1));
 }
 
 namespace {

@@ -9,10 +9,7 @@
 
 namespace teclora {
 
-// The command-line keyword, compared exactly on the first 30 characters of an argument.
-inline constexpr std::string_view kLessonsFolderKeyword = "/rutacarpetaleccionesexternas:";
-
-// The folder named by the first argument that begins with the keyword: the folder part of the rest,
+// The folder named by the first "/rutacarpetaleccionesexternas:" argument: the folder part of its path,
 // everything up to and including its last "/" or "\" (a backslash is read as "/"), so a value must
 // end with a separator to name the folder itself. Without such an argument: `dataFolder`.
 // An argument whose value has no separator names no folder (empty path: no items).

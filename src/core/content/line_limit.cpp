@@ -1,21 +1,15 @@
 #include "core/content/line_limit.h"
 
-#include <charconv>
-
 #include "core/foundation/cp1252.h"
+#include "core/foundation/number_parse.h"
 #include "core/foundation/text_table.h"
 
 namespace teclora {
 namespace {
 
-// The trimmed text as a whole integer (optional sign), 0 when it is anything else.
-long long toNumber(const std::string& text) {
-    std::string t(trimBlanks(text));
-    if (!t.empty() && t[0] == '+') t.erase(0, 1);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return 0;
-    return value;
+// The trimmed text as a whole number, 0 when it is anything else.
+long long toNumber(std::string_view text) {
+    return intOr(text, 0, {.blanksAround = true});
 }
 
 }  // namespace

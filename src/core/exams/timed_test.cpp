@@ -1,27 +1,22 @@
 #include "core/exams/timed_test.h"
 
-#include <charconv>
-
 #include "core/foundation/colored_label_markup.h"
 #include "core/foundation/cp1252.h"
+#include "core/foundation/number_parse.h"
 
 namespace teclora {
 namespace {
 
 constexpr char kPilcrow = static_cast<char>(0xB6);
 
-// A whole integer, else 0 (blanks around it are allowed).
-int intOrZero(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    if (b == e) return 0;
-    const char* first = text.data() + b;
-    const char* last = text.data() + e;
-    if (*first == '+') ++first;
-    int v = 0;
-    const auto r = std::from_chars(first, last, v);
-    return (r.ec == std::errc() && r.ptr == last) ? v : 0;
+// A typed part of the answer, 0 when it is no number; a huge one stays huge, to be refused as such.
+long long answerPart(std::string_view text) {
+    return intOr(text, 0, {.blanksAround = true, .saturate = true});
+}
+
+// "35791394 min. 7 sg.", as the notice writes a time.
+std::string minutesAndSeconds(long long seconds) {
+    return std::to_string(seconds / 60) + " min. " + std::to_string(seconds % 60) + " sg.";
 }
 
 bool blank(const std::string& s) {
@@ -43,22 +38,28 @@ int timedTestErrorPercent(int hits, int errors) {
 
 TestTimeAnswer parseTestTime(const std::string& answer, bool confirmed) {
     TestTimeAnswer out;
-    const size_t colon = answer.find(':');
+    const std::string_view text(answer);
+    const size_t colon = text.find(':');
     long long seconds = 0;
-    if (colon == std::string::npos) {
-        seconds = static_cast<long long>(intOrZero(answer)) * 60;
+    if (colon == std::string_view::npos) {
+        seconds = answerPart(text) * 60;
     } else {
-        seconds = static_cast<long long>(intOrZero(answer.substr(0, colon))) * 60 +
-                  intOrZero(answer.substr(colon + 1));
+        seconds = answerPart(text.substr(0, colon)) * 60 + answerPart(text.substr(colon + 1));
     }
-    // A day is far more than any test needs; beyond it the figure would overflow the clock.
-    if (confirmed && seconds > 0 && seconds <= 24 * 3600) {
+    if (!confirmed) return out;
+    if (seconds > 0 && seconds <= kLongestTestSeconds) {
         out.seconds = static_cast<int>(seconds);
         out.accepted = true;
-    } else if (!answer.empty() && confirmed) {
+    } else if (!answer.empty()) {
         out.showInvalidMessage = true;
+        out.beyondClock = seconds > kLongestTestSeconds;
     }
     return out;
+}
+
+std::string testTimeRefusal(const Language& language, const TestTimeAnswer& answer) {
+    if (!answer.beyondClock) return language.text(Txt::TimedTestBadTime);
+    return language.text(Txt::TimedTestLongestTime) + minutesAndSeconds(kLongestTestSeconds);
 }
 
 std::string testTimeNotice(const Language& language, int seconds) {
@@ -162,7 +163,8 @@ std::optional<TimedTestResult> TimedTest::tick() {
     if (!view_.clockRunning || position_ == 0) return std::nullopt;
     ++elapsed_;
     refreshFigures();
-    view_.barInnerWidth = allotted_ > 0 ? (barWidth_ - 2) * elapsed_ / allotted_ : 0;
+    view_.barInnerWidth =
+        allotted_ > 0 ? static_cast<int>(static_cast<long long>(barWidth_ - 2) * elapsed_ / allotted_) : 0;
     view_.labelTime = language_.text(Txt::StatTime) + std::to_string(allotted_ - elapsed_);
     if (elapsed_ >= allotted_) {
         // Time is up in the middle of a line: the whole line counts as the text to copy.

@@ -4,6 +4,7 @@
 // The window calls these operations from its events and then paints view().
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +18,14 @@ struct TestTimeAnswer {
     int seconds = 0;
     bool accepted = false;
     bool showInvalidMessage = false;  // a non-empty answer that gives no time
+    bool beyondClock = false;         // refused as longer than the clock counts
 };
+// The longest test the clock counts, in seconds (35791394 min. 7 sg.).
+constexpr long long kLongestTestSeconds = std::numeric_limits<int>::max();
 // "2" is two minutes, "1:30" ninety seconds, ":45" forty-five; non-numbers count as 0.
 TestTimeAnswer parseTestTime(const std::string& answer, bool confirmed);
+// The message for a refused answer: not valid, or longer than the longest time (which it names).
+std::string testTimeRefusal(const Language& language, const TestTimeAnswer& answer);
 // "Dispondrá de un total de 1 min. 30 sg. desde el momento en que pulse la primera tecla del texto"
 std::string testTimeNotice(const Language& language, int seconds);
 

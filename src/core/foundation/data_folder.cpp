@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/foundation/file_system.h"
+
 namespace teclora {
 
 namespace fs = std::filesystem;
@@ -27,14 +29,10 @@ bool prepareDataFolder(const std::string& folder, std::string& error) {
                 (ec ? "\n(" + ec.message() + ")" : "");
         return false;
     }
-    std::string probe = (fs::path(folder) / ".teclora-write-test-XXXXXX").string();
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0) {
+    if (!canCreateFileIn(folder)) {
         error = "No se puede escribir en la carpeta de datos / Cannot write to the data folder:\n" + folder;
         return false;
     }
-    ::close(fd);
-    ::unlink(probe.c_str());
     return true;
 }
 

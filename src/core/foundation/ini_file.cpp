@@ -1,19 +1,8 @@
 #include "core/foundation/ini_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
-#include <chrono>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <thread>
-
 #include "core/foundation/cp1252.h"
+#include "core/foundation/file_system.h"
+#include "core/foundation/number_parse.h"
 
 namespace teclora {
 namespace {
@@ -75,65 +64,11 @@ Span findSection(const std::vector<std::string>& lines, const std::string& secti
     return span;
 }
 
-// Held around a read-change-write, so two programs writing the same file at once keep each
-// other's changes. The lock lives on a companion file: the INI file itself is replaced by a rename.
-class WriteLock {
-  public:
-    explicit WriteLock(const std::string& path) {
-        fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd_ < 0) return;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-                held_ = true;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ~WriteLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool held() const { return held_; }
-
-  private:
-    int fd_ = -1;
-    bool held_ = false;
-};
-
 }  // namespace
-
-bool writeFileAtomically(const std::string& path, const std::string& data) {
-    std::string tmpl = path + ".XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0) return false;
-    struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        ::unlink(tmpl.c_str());
-        return false;
-    }
-    return true;
-}
 
 std::vector<std::string> IniFile::readLines() const {
     std::vector<std::string> lines;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return lines;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    const std::string text = readWholeFile(path_, std::nullopt).value_or(std::string());
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find_first_of("\r\n", pos);
@@ -166,19 +101,7 @@ std::string IniFile::readString(const std::string& section, const std::string& k
 }
 
 int IniFile::readInteger(const std::string& section, const std::string& key, int def) const {
-    const std::string text = readString(section, key, "");
-    if (text.empty()) return def;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    int value = 0;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        unsigned int u = 0;
-        const auto r = std::from_chars(first + 2, last, u, 16);
-        return (r.ec == std::errc() && r.ptr == last) ? static_cast<int>(u) : def;
-    }
-    if (*first == '+') ++first;
-    const auto r = std::from_chars(first, last, value);
-    return (first != last && r.ec == std::errc() && r.ptr == last) ? value : def;
+    return intOr(readString(section, key, ""), def, {.hex = true});
 }
 
 bool IniFile::readBool(const std::string& section, const std::string& key, bool def) const {
@@ -199,7 +122,7 @@ bool IniFile::sectionExists(const std::string& section) const {
 }
 
 bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    const WriteLock lock(path_);
+    const FileLock lock(path_);
     if (!lock.held()) return false;
     auto lines = readLines();
     const std::string entry = key + "=" + value;
@@ -233,7 +156,7 @@ bool IniFile::writeBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::eraseSection(const std::string& section) {
-    const WriteLock lock(path_);
+    const FileLock lock(path_);
     if (!lock.held()) return false;
     auto lines = readLines();
     const Span span = findSection(lines, section);

@@ -34,8 +34,4 @@ class IniFile {
     std::string path_;
 };
 
-// Writes `data` to `path` through a temporary file beside it and a rename, so a failure never
-// leaves a half-written file. Returns false on failure (the old file, if any, is untouched).
-bool writeFileAtomically(const std::string& path, const std::string& data);
-
 }  // namespace teclora

@@ -1,18 +1,14 @@
 #include "core/foundation/ini_store.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+
+#include "core/foundation/file_system.h"
+#include "core/foundation/number_parse.h"
 
 namespace teclora {
 namespace {
@@ -94,34 +90,6 @@ std::string_view keyPart(std::string_view entry) {
     return p == std::string_view::npos ? std::string_view() : entry.substr(0, p);
 }
 
-bool readWholeFile(int fd, std::string& out) {
-    out.clear();
-    if (lseek(fd, 0, SEEK_SET) < 0) return false;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return true;
-        out.append(buf, static_cast<size_t>(n));
-    }
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string storeKeyPhrase() {
@@ -155,44 +123,29 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
     if (config_.openAttempts < 1) config_.openAttempts = 1;
     fullPath_ = storeFullPath(fileName_, config_.dataFolder);
 
-    bool done = false;
+    const FileLock::Waiting waiting{config_.openAttempts, config_.retryDelay, config_.processEvents};
     std::string lastError;
-    for (int attempt = 0; attempt < config_.openAttempts && !done; ++attempt) {
+    if (holdOpen_) {
+        lock_.emplace(fullPath_, waiting, 0600);
+        if (!lock_->held()) {
+            lastError = lock_->error();
+            lock_.reset();
+            throw IniStoreError("Unable to open " + fullPath_ + ": " + lastError);
+        }
+    }
+    std::optional<std::string> text;
+    for (int attempt = 0; attempt < config_.openAttempts && !text; ++attempt) {
         if (attempt > 0) {
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        if (holdOpen_ && lockFd_ < 0) {
-            // The lock lives on a companion file: the store itself is replaced by a rename on close.
-            const int fd = ::open((fullPath_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0) {
-                lastError = std::strerror(errno);
-                continue;
-            }
-            if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                lastError = "the file is in use by another program";
-                ::close(fd);
-                continue;
-            }
-            lockFd_ = fd;
-        }
-        const int fd = ::open(fullPath_.c_str(), (holdOpen_ ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            lastError = std::strerror(errno);
-            continue;
-        }
-        const bool ok = readWholeFile(fd, text_);
-        if (!ok) lastError = std::strerror(errno);
-        ::close(fd);
-        done = ok;
+        text = readWholeFile(fullPath_, 0600, &lastError);
     }
-    if (!done) {
-        if (lockFd_ >= 0) {
-            ::close(lockFd_);
-            lockFd_ = -1;
-        }
-        throw IniStoreError("Unable to open " + fullPath_ + (lastError.empty() ? "" : ": " + lastError));
+    if (!text) {
+        lock_.reset();
+        throw IniStoreError("Unable to open " + fullPath_ + ": " + lastError);
     }
+    text_ = std::move(*text);
     applyCipher(text_, effectivePhrase(config_.keyPhrase), decipherChunk);
     load();
 }
@@ -216,12 +169,9 @@ void IniStore::close() {
     if (!holdOpen_) return;
 
     struct LockRelease {
-        int& fd;
-        ~LockRelease() {
-            if (fd >= 0) ::close(fd);
-            fd = -1;
-        }
-    } release{lockFd_};
+        std::optional<FileLock>& lock;
+        ~LockRelease() { lock.reset(); }
+    } release{lock_};
 
     std::string data = joinedText();
     applyCipher(data, effectivePhrase(config_.keyPhrase), encipherChunk);
@@ -231,26 +181,9 @@ void IniStore::close() {
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        if (replaceFile(data)) return;
+        if (writeFileAtomically(fullPath_, data, nullptr, 0600)) return;
     }
     throw IniStoreError("Unable to write to " + fileName_);
-}
-
-bool IniStore::replaceFile(const std::string& data) const {
-    const std::string tmpl = fullPath_ + ".XXXXXX";
-    std::vector<char> tmpName(tmpl.begin(), tmpl.end());
-    tmpName.push_back('\0');
-    const int fd = ::mkstemp(tmpName.data());
-    if (fd < 0) return false;
-    struct stat st {};
-    if (::stat(fullPath_.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const bool closedOk = ::close(fd) == 0;
-    if (!written || !closedOk || std::rename(tmpName.data(), fullPath_.c_str()) != 0) {
-        ::unlink(tmpName.data());
-        return false;
-    }
-    return true;
 }
 
 std::string_view IniStore::keep(std::string line) {
@@ -259,19 +192,18 @@ std::string_view IniStore::keep(std::string line) {
 }
 
 void IniStore::load() {
-    blocks_.clear();
-    lastHeader_.clear();
-    blocks_.push_back(Block{});  // lines before the first header
+    // The lines first, then each block's entries in one allocation of the right size: a school's
+    // file has tens of thousands of sections, and growing each list line by line cost more than
+    // the cipher.
+    std::vector<std::string_view> lines;
+    lines.reserve(text_.size() / 32 + 1);
+    size_t headers = 0;
+    auto addLine = [&](std::string_view line) {
+        if (!line.empty() && line[0] == '~') ++headers;
+        lines.push_back(line);
+    };
     const char* p = text_.data();
     const char* const end = p + text_.size();
-    auto addLine = [this](std::string_view line) {
-        if (!line.empty() && line[0] == '~') {
-            lastHeader_[line] = blocks_.size();
-            blocks_.push_back(Block{line, {}, false});
-        } else {
-            blocks_.back().entries.push_back(line);
-        }
-    };
     while (p < end) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         const char* lineEnd = nl ? nl : end;
@@ -285,6 +217,25 @@ void IniStore::load() {
         addLine(std::string_view(p, static_cast<size_t>((cr ? cr : lineEnd) - p)));
         p = nl ? nl + 1 : end;
     }
+
+    blocks_.clear();
+    lastHeader_.clear();
+    blocks_.reserve(headers + 1);
+    lastHeader_.reserve(headers);
+    blocks_.push_back(Block{});  // lines before the first header
+    size_t first = 0;            // the first entry of the current block
+    auto closeBlock = [&](size_t next) {
+        blocks_.back().entries.assign(lines.begin() + first, lines.begin() + next);
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line[0] != '~') continue;
+        closeBlock(i);
+        lastHeader_[line] = blocks_.size();
+        blocks_.push_back(Block{line, {}, false});
+        first = i + 1;
+    }
+    closeBlock(lines.size());
 }
 
 const IniStore::Block* IniStore::findSection(std::string_view header) const {
@@ -332,21 +283,7 @@ std::string IniStore::readString(const std::string& section, const std::string& 
 }
 
 int IniStore::readInteger(const std::string& section, const std::string& key, int def) const {
-    const std::string text = readString(section, key, "");
-    if (text.empty()) return def;
-    int value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        unsigned int u = 0;
-        const auto r = std::from_chars(first + 2, last, u, 16);
-        if (r.ec != std::errc() || r.ptr != last) return def;
-        return static_cast<int>(u);
-    }
-    if (*first == '+') ++first;
-    const auto r = std::from_chars(first, last, value, 10);
-    if (r.ec != std::errc() || r.ptr != last || first == last) return def;
-    return value;
+    return intOr(readString(section, key, ""), def, {.hex = true});
 }
 
 bool IniStore::readBool(const std::string& section, const std::string& key, bool def) const {

@@ -17,6 +17,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/foundation/file_system.h"
+
 namespace teclora {
 
 class IniStoreError : public std::runtime_error {
@@ -96,7 +98,6 @@ class IniStore {
     std::string_view keep(std::string line);
 
     void load();
-    bool replaceFile(const std::string& data) const;
     const Block* findSection(std::string_view header) const;
     Block* findSection(std::string_view header);
     Block& findOrAppendSection(const std::string& header);
@@ -110,7 +111,7 @@ class IniStore {
     std::deque<std::string> arena_;
     std::vector<Block> blocks_;
     std::unordered_map<std::string_view, size_t> lastHeader_;  // header line -> index of its last block
-    int lockFd_ = -1;
+    std::optional<FileLock> lock_;
     bool closed_ = false;
 };
 

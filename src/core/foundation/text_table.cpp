@@ -426,6 +426,8 @@ constexpr Entry kEntries[] = {
     {Txt::TimedTestTimePrompt, "Escriba nº de minutos o bien \"min:seg\"",
      "Enter number of minutes or \"min:sec\""},
     {Txt::TimedTestBadTime, "El valor que ha escrito no es válido", "Value you typed is not valid"},
+    {Txt::TimedTestLongestTime, "El tiempo que ha escrito es demasiado largo. El tiempo máximo es de ",
+     "The time you typed is too long. The longest time is "},
     {Txt::TimedTestNoticeStart, "Dispondrá de un total de ", "You will have a total of "},
     {Txt::TimedTestNoticeEnd, "desde el momento en que pulse la primera tecla del texto",
      "from moment you press first key"},

@@ -303,6 +303,7 @@ enum class Txt : int {
     TimedTestTimeCaption,
     TimedTestTimePrompt,
     TimedTestBadTime,
+    TimedTestLongestTime,
     TimedTestNoticeStart,
     TimedTestNoticeEnd,
     // Typing games

@@ -1,10 +1,9 @@
 #include "core/users/html_export.h"
 
-#include <sys/stat.h>
 #include <cstdio>
 
 #include "core/foundation/cp1252.h"
-#include "core/foundation/ini_file.h"
+#include "core/foundation/file_system.h"
 
 namespace teclora {
 
@@ -53,12 +52,10 @@ std::string scriptEncode(std::string_view text) {
 }
 
 bool writeExportFile(const std::string& path, const std::string& data) {
-    struct stat st {};
-    const bool existed = ::stat(path.c_str(), &st) == 0;
-    if (existed && !S_ISREG(st.st_mode)) return false;
-    const bool ok = writeFileAtomically(path, data);
-    if (ok && existed) ::chmod(path.c_str(), st.st_mode & 07777);
-    return ok;
+    // A folder or a device of that name is not replaced by a page.
+    const FileStatus old = fileStatus(path);
+    if (old.exists && !old.regular) return false;
+    return writeFileAtomically(path, data);
 }
 
 std::string exportFailedMessage(int language, const std::string& path) {

@@ -306,7 +306,7 @@ void TFRapitest::SBCargarUsuarioClick() {
         parseTestTime(answer ? fromQString(*answer) : std::string(), answer.has_value());
     if (!time.accepted) {
         if (time.showInvalidMessage)
-            services_.dialogs.ShowMessageBox(lang.text(Txt::TimedTestBadTime), MessageKind::Error);
+            services_.dialogs.ShowMessageBox(testTimeRefusal(lang, time), MessageKind::Error);
         return;
     }
     // The sounds load while the learner reads the notice.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 #include <QUrl>
 
 #include "core/content/text_file.h"
+#include "platform/documents/conversion_folders.h"
 
 namespace teclora {
 
@@ -93,6 +95,12 @@ QProcessEnvironment officeEnvironment(const QString& home) {
     return environment;
 }
 
+// Named with our process id, so a start after a crash finds and removes what was left.
+QString conversionFolder() {
+    const std::string folder = QFile::encodeName(QDir::tempPath()).toStdString();
+    return QFile::decodeName(QByteArray::fromStdString(conversionFolderTemplate(folder)));
+}
+
 }  // namespace
 
 OfficeConverter::OfficeConverter(QString program, int timeoutMs)
@@ -101,7 +109,7 @@ OfficeConverter::OfficeConverter(QString program, int timeoutMs)
 bool OfficeConverter::probe(int timeoutMs) const {
     const QString program = resolveProgram(program_);
     if (program.isEmpty()) return false;
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/teclora-office-XXXXXX"));
+    QTemporaryDir work(conversionFolder());
     if (!work.isValid()) return false;
     GroupProcess process;
     const QStringList arguments{
@@ -118,7 +126,7 @@ DocumentText OfficeConverter::convertToText(const QString& documentPath) const {
         result.status = LoadStatus::Unavailable;
         return result;
     }
-    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/teclora-office-XXXXXX"));
+    QTemporaryDir work(conversionFolder());
     if (!work.isValid()) {
         result.status = LoadStatus::ConversionFailed;
         return result;
