@@ -25,10 +25,17 @@ void KeyboardGuide::setKeypadShown(bool keypad) {
 }
 
 void KeyboardGuide::paintNotStarted() {
+    notStarted_ = true;
     colors_.fill(kNotStartedKeyColor);
 }
 
+WindowsColor KeyboardGuide::unlitColor(KeyId id) const {
+    return notStarted_ ? kNotStartedKeyColor : baseColor(layout_.key(id).finger, coloured_);
+}
+
 void KeyboardGuide::paintBase(bool coloured) {
+    notStarted_ = false;
+    coloured_ = coloured;
     for (const PlacedKey& k : layout_.keys())
         colors_[static_cast<std::size_t>(k.id)] = baseColor(k.finger, coloured);
 }
@@ -43,7 +50,6 @@ void KeyboardGuide::light(int ch, bool caseMatters) {
 }
 
 void KeyboardGuide::request(int ch, bool coloured, bool caseMatters) {
-    coloured_ = coloured;
     paintBase(coloured);
     if (ch == 0) {
         last_ = 0;
@@ -56,7 +62,6 @@ void KeyboardGuide::request(int ch, bool coloured, bool caseMatters) {
 
 void KeyboardGuide::tick(bool coloured, bool caseMatters) {
     if (last_ == 0) return;
-    coloured_ = coloured;
     paintBase(coloured);
     if (!phaseLit_) light(last_, caseMatters);
     phaseLit_ = !phaseLit_;

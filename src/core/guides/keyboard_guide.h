@@ -28,6 +28,9 @@ class KeyboardGuide {
     KeyBlock shownBlock() const { return keypad_ ? KeyBlock::Keypad : KeyBlock::Main; }
 
     WindowsColor keyColor(KeyId id) const { return colors_[static_cast<std::size_t>(id)]; }
+    // The colour the key has while it is not lit: silver before the first request, else its base colour.
+    WindowsColor unlitColor(KeyId id) const;
+    bool isLit(KeyId id) const { return keyColor(id) != unlitColor(id); }
 
     // Every key silver: the window has just been shown and nobody has asked for a key yet.
     void paintNotStarted();
@@ -64,6 +67,7 @@ class KeyboardGuide {
     bool phaseLit_ = false;  // FaseParpadeo: the last tick lit the keys
     bool blinking_ = false;
     bool coloured_ = false;
+    bool notStarted_ = false;
     bool caseMatters_ = false;
 };
 
