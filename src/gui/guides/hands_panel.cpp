@@ -38,7 +38,7 @@ void HandsPanelView::paintEvent(QPaintEvent*) {
     p.drawPixmap(0, 0, rendered_);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(guideFont(GuideFont::Courier, 13, true));
+    p.setFont(guideFont(GuideFont::Courier, 13, false));
     for (const MarkerDef& d : handMarkers()) {
         const MarkerView& m = markers_[static_cast<std::size_t>(d.id)];
         if (d.panel != panel_ || !m.visible) continue;

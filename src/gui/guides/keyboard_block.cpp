@@ -15,6 +15,7 @@ namespace {
 constexpr qreal kRadius = 4.5;
 constexpr qreal kLip = 3.0;       // the darker front edge of a key
 constexpr int kCaptionInset = 4;  // captions start 4 pixels inside the key's left edge
+constexpr qreal kCaptionTopPadding = 1.5;  // a little air above the first line
 
 // A closed polygon with its corners rounded, convex and concave alike.
 QPainterPath roundedPolygon(const std::vector<QPointF>& points, qreal radius) {
@@ -129,9 +130,10 @@ void KeyBlockView::prepare() {
             font.setPixelSize(font.pixelSize() - 1);
         kp.font = font;
         const QFontMetricsF fm(font);
-        const qreal lineHeight = std::min<qreal>(
-            fm.height(), (captioned.rect.height - 2.0) / std::max<std::size_t>(lines.size(), 1));
-        qreal baseline = captioned.captionTop + fm.ascent();
+        // Lines set close, as on a printed keycap, and a little air above the first one.
+        const qreal lineHeight = std::min(fm.height(), qreal(font.pixelSize()));
+        // A caption placed above its key (the US ";" key) is kept inside it.
+        qreal baseline = std::max(captioned.captionTop, captioned.rect.top) + kCaptionTopPadding + fm.ascent();
         for (const QString& l : lines) {
             kp.caption.push_back({l, QPointF(captioned.rect.left + kCaptionInset, baseline)});
             baseline += lineHeight;
