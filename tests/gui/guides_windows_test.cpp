@@ -283,6 +283,27 @@ class GuidesWindowTest : public QObject {
         QVERIFY(fx.hands().markers()[size_t(HandMarker::Shape6)].visible);
     }
 
+    void standardCaptionReplacesTheTitleBar() {
+        Fixture fx;
+        fx.showBoth();
+        for (QWidget* guide : {static_cast<QWidget*>(&fx.keyboard()), static_cast<QWidget*>(&fx.hands())}) {
+            auto& window = static_cast<GuideWindow&>(*guide);
+            QWidget* content =
+                guide->findChild<QWidget*>(guide == &fx.keyboard() ? "PanelTeclado" : "PanelManos");
+            QVERIFY(content);
+            QCOMPARE(content->y(), 17);
+            window.setStandardCaption(true);
+            QVERIFY(guide->isVisible());
+            QVERIFY(!guide->findChild<QWidget*>("Panel1")->isVisible());
+            QCOMPARE(content->y(), 0);
+            QCOMPARE(guide->height(), 191);
+            window.setStandardCaption(false);
+            QVERIFY(guide->findChild<QWidget*>("Panel1")->isVisible());
+            QCOMPARE(content->y(), 17);
+            QCOMPARE(guide->height(), 208);
+        }
+    }
+
     void keysTypedIntoAGuideGoToTheCourseWindows() {
         Fixture fx;
         fx.showBoth();

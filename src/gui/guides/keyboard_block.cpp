@@ -13,8 +13,8 @@ namespace teclora {
 namespace {
 
 constexpr qreal kRadius = 4.5;
-constexpr qreal kLip = 3.0;       // the darker front edge of a key
-constexpr int kCaptionInset = 4;  // captions start 4 pixels inside the key's left edge
+constexpr qreal kLip = 3.0;                // the darker front edge of a key
+constexpr int kCaptionInset = 4;           // captions start 4 pixels inside the key's left edge
 constexpr qreal kCaptionTopPadding = 1.5;  // a little air above the first line
 
 // A closed polygon with its corners rounded, convex and concave alike.
@@ -133,7 +133,8 @@ void KeyBlockView::prepare() {
         // Lines set close, as on a printed keycap, and a little air above the first one.
         const qreal lineHeight = std::min(fm.height(), qreal(font.pixelSize()));
         // A caption placed above its key (the US ";" key) is kept inside it.
-        qreal baseline = std::max(captioned.captionTop, captioned.rect.top) + kCaptionTopPadding + fm.ascent();
+        qreal baseline =
+            std::max(captioned.captionTop, captioned.rect.top) + kCaptionTopPadding + fm.ascent();
         for (const QString& l : lines) {
             kp.caption.push_back({l, QPointF(captioned.rect.left + kCaptionInset, baseline)});
             baseline += lineHeight;
