@@ -47,6 +47,18 @@ QPainterPath rectShape(const GuideRect& r) {
     return path;
 }
 
+QPainterPath enterShape(const KeyboardLayout& layout) {
+    std::vector<QPointF> outline;
+    for (const GuidePoint& pt : layout.enterOutline()) outline.emplace_back(pt.x, pt.y);
+    // Half-pixel inset, as for the other keys: each corner moves toward the shape's inside.
+    const QRectF box = QPolygonF(QList<QPointF>(outline.begin(), outline.end())).boundingRect();
+    for (QPointF& pt : outline) {
+        pt.rx() += pt.x() <= box.left() + 0.1 ? 0.5 : -0.5;
+        pt.ry() += pt.y() <= box.top() + 0.1 ? 0.5 : -0.5;
+    }
+    return roundedPolygon(outline, kRadius);
+}
+
 QFont captionFont(CaptionStyle style) {
     switch (style) {
         case CaptionStyle::Letter:
@@ -64,6 +76,37 @@ QFont captionFont(CaptionStyle style) {
 }
 
 }  // namespace
+
+void KeyBlockView::layoutCaption(KeyPaint& kp, const PlacedKey& key) {
+    std::vector<QString> lines;
+    for (const std::string& line : captionLines(key.caption)) lines.push_back(toQString(line));
+    QFont font = captionFont(key.style);
+    const qreal room = key.rect.width - kCaptionInset - 2;
+    auto widest = [&lines](const QFontMetricsF& fm) {
+        qreal w = 0;
+        for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
+        return w;
+    };
+    // A one-line caption too long for its key breaks at its space ("Bloq Num"); one that still does not
+    // fit gets a smaller size rather than running off the key.
+    if (lines.size() == 1 && lines[0].contains(' ') && widest(QFontMetricsF(font)) > room) {
+        const QString one = lines[0];
+        const int at = one.indexOf(' ');
+        lines = {one.left(at), one.mid(at + 1)};
+    }
+    while (font.pixelSize() > 8 && widest(QFontMetricsF(font)) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    kp.font = font;
+    const QFontMetricsF fm(font);
+    // Lines set close, as on a printed keycap, and a little air above the first one; a caption placed
+    // above its key (the US ";" key) is kept inside it.
+    const qreal lineHeight = std::min(fm.height(), qreal(font.pixelSize()));
+    qreal baseline = std::max(key.captionTop, key.rect.top) + kCaptionTopPadding + fm.ascent();
+    for (const QString& l : lines) {
+        kp.caption.push_back({l, QPointF(key.rect.left + kCaptionInset, baseline)});
+        baseline += lineHeight;
+    }
+}
 
 KeyBlockView::KeyBlockView(const KeyboardGuide& guide, KeyBlock block,
                            std::function<void(const std::string&)> pressed, QWidget* parent)
@@ -88,57 +131,15 @@ void KeyBlockView::prepare() {
         KeyPaint& kp = keys_[static_cast<std::size_t>(k.id)];
         kp = KeyPaint{};
         if (k.block != block_ || !k.visible) continue;
-        // The Enter key is drawn once, as one shape, where its lower part comes in the drawing order.
-        if (layout.isEnterPart(k.id) && k.id != KeyId::Intro2) continue;
+        // The Enter key is drawn once, as one shape, where its lower part comes in the drawing order,
+        // with the caption of its upper part in Spanish.
+        const bool enter = layout.isEnterPart(k.id);
+        if (enter && k.id != KeyId::Intro2) continue;
         kp.drawn = true;
-        if (layout.isEnterPart(k.id)) {
-            std::vector<QPointF> outline;
-            for (const GuidePoint& pt : layout.enterOutline()) outline.emplace_back(pt.x, pt.y);
-            // Half-pixel inset, as for the other keys: move each corner toward the shape's inside.
-            const QRectF box = QPolygonF(QList<QPointF>(outline.begin(), outline.end())).boundingRect();
-            for (QPointF& pt : outline) {
-                pt.rx() += pt.x() <= box.left() + 0.1 ? 0.5 : -0.5;
-                pt.ry() += pt.y() <= box.top() + 0.1 ? 0.5 : -0.5;
-            }
-            kp.shape = roundedPolygon(outline, kRadius);
-        } else {
-            kp.shape = rectShape(k.rect);
-        }
+        kp.shape = enter ? enterShape(layout) : rectShape(k.rect);
         kp.lip = kp.shape.subtracted(kp.shape.translated(0, -kLip));
         kp.shine = kp.shape.subtracted(kp.shape.translated(0, 1.5));
-
-        // Captions: the Spanish Enter takes the caption of its upper part.
-        const PlacedKey& captioned =
-            layout.isEnterPart(k.id) ? layout.key(layout.language() == 0 ? KeyId::Intro1 : KeyId::Intro2) : k;
-        std::vector<QString> lines;
-        for (const std::string& line : captionLines(captioned.caption)) lines.push_back(toQString(line));
-        QFont font = captionFont(captioned.style);
-        const qreal room = captioned.rect.width - kCaptionInset - 2;
-        auto widest = [&lines](const QFontMetricsF& fm) {
-            qreal w = 0;
-            for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
-            return w;
-        };
-        // A one-line caption too long for its key breaks at its space ("Bloq Num"); one that still does
-        // not fit gets a smaller size rather than running off the key.
-        if (lines.size() == 1 && lines[0].contains(' ') && widest(QFontMetricsF(font)) > room) {
-            const QString one = lines[0];
-            const int at = one.indexOf(' ');
-            lines = {one.left(at), one.mid(at + 1)};
-        }
-        while (font.pixelSize() > 8 && widest(QFontMetricsF(font)) > room)
-            font.setPixelSize(font.pixelSize() - 1);
-        kp.font = font;
-        const QFontMetricsF fm(font);
-        // Lines set close, as on a printed keycap, and a little air above the first one.
-        const qreal lineHeight = std::min(fm.height(), qreal(font.pixelSize()));
-        // A caption placed above its key (the US ";" key) is kept inside it.
-        qreal baseline =
-            std::max(captioned.captionTop, captioned.rect.top) + kCaptionTopPadding + fm.ascent();
-        for (const QString& l : lines) {
-            kp.caption.push_back({l, QPointF(captioned.rect.left + kCaptionInset, baseline)});
-            baseline += lineHeight;
-        }
+        layoutCaption(kp, enter && layout.language() == 0 ? layout.key(KeyId::Intro1) : k);
     }
 }
 

@@ -47,6 +47,7 @@ class KeyBlockView : public QWidget {
     };
 
     void prepare();
+    static void layoutCaption(KeyPaint& kp, const PlacedKey& key);
     void paintKey(QPainter& p, KeyId id, const QColor& fill) const;
     const QPixmap& unlitPicture();
 
