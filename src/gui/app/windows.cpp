@@ -7,6 +7,8 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/guides/tf_manos.h"
+#include "gui/guides/tf_teclado.h"
 
 namespace teclora {
 
@@ -17,8 +19,14 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     Language& language = services.context.language;
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
+    teclado_ = std::make_unique<TFTeclado>(language, services.context.cheatMode);
+    step();  // the main window comes first in the program's order, so every window here takes a step
+    manos_ = std::make_unique<TfManos>(language);
+    step();
+    teclado_->setPartner(manos_.get());
+    manos_->setPartner(teclado_.get());
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
-    step();  // the main window comes first in the program's order, so the launcher takes a step
+    step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
@@ -30,6 +38,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     rapitest_ = std::make_unique<TFRapitest>(services, *this);
     step();
 
+    language.registerWindow(LanguageWindow::TFTeclado, [this] { teclado_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TfManos, [this] { manos_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
@@ -39,8 +49,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
 Windows::~Windows() {
     Language& language = services_.context.language;
-    for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+    for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TFResultadosExamen,
+                   LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

@@ -14,6 +14,8 @@ class TFResultadosExamen;
 class TFGenerandoHTML;
 class TFAcercaAzul;
 class TFRapitest;
+class TFTeclado;
+class TfManos;
 
 class Windows {
   public:
@@ -27,6 +29,8 @@ class Windows {
     TFGenerandoHTML& generandoHTML() { return *generandoHTML_; }
     TFAcercaAzul& acercaAzul() { return *acercaAzul_; }
     TFRapitest& rapitest() { return *rapitest_; }
+    TFTeclado& teclado() { return *teclado_; }
+    TfManos& manos() { return *manos_; }
 
   private:
     WindowServices& services_;
@@ -36,6 +40,8 @@ class Windows {
     std::unique_ptr<TFRapitest> rapitest_;
     std::unique_ptr<TFVerExamen> verExamen_;
     std::unique_ptr<TFLanzador> lanzador_;
+    std::unique_ptr<TFTeclado> teclado_;
+    std::unique_ptr<TfManos> manos_;
 };
 
 }  // namespace teclora

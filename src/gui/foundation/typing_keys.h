@@ -25,6 +25,9 @@ std::vector<int> typedCharacters(const QKeyEvent& event);
 std::vector<int> typedCharacters(const QInputMethodEvent& event);
 // Each character of `text` in the program's code; -1 for one the code page lacks.
 std::vector<int> typedCharacters(const QString& text);
+// The key of a press or release as the program's handlers name keys (the Windows virtual-key codes:
+// 13 Enter, 9 Tab, 16 Shift, 65 to 90 the letters...); 0 for a key without one.
+int virtualKey(const QKeyEvent& event);
 
 class TypingKeys : public QObject {
     Q_OBJECT

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Draws the hands of the on-screen hands window (resources/guides/*.svg).
+
+The hands are seen from above, backs up, fingertips at the top. Each fingertip sits under the centre of
+its marker circle in the window, so the numbers below are the markers' centres in the panels'
+coordinates. Run from the project root after changing a shape: python3 scripts/draw_hands.py
+"""
+import math
+import os
+
+SKIN = "#f3cba8"
+SKIN_SHADE = "#e3b08b"
+OUTLINE = "#a8714f"
+NAIL = "#fbe4d5"
+NAIL_EDGE = "#d9a083"
+SHADOW = "#5a3a25"
+
+# Right hand in the two-hands panel (410 x 191): fingertip, knuckle, width.
+RIGHT = {
+    "index": ((260, 36), (270, 102), 21),
+    "middle": ((308, 14), (302, 96), 22),
+    "ring": ((338, 26), (330, 100), 20),
+    "little": ((384, 62), (356, 114), 17),
+    "thumb": ((219, 130), (268, 158), 23),
+}
+# The palm, clockwise from the index finger's side of the knuckles.
+RIGHT_PALM = [(258, 104), (262, 92), (286, 86), (304, 84), (324, 88), (344, 94), (362, 106), (370, 124),
+              (368, 156), (360, 191), (272, 191), (262, 168), (252, 146), (254, 120)]
+# Left hand: the right one mirrored, its fingertips on the left markers.
+LEFT_TIPS = {"index": (154, 36), "middle": (106, 14), "ring": (74, 26), "little": (32, 62), "thumb": (197, 130)}
+MIRROR_X = 208
+
+
+def mirrored(hand, palm, tips):
+    fingers = {}
+    for name, (_, (bx, by), w) in hand.items():
+        fingers[name] = (tips[name], (2 * MIRROR_X - bx, by), w)
+    return fingers, [(2 * MIRROR_X - x, y) for x, y in reversed(palm)]
+
+
+def shifted(hand, palm, dx, foot):
+    """The hand moved sideways, its wrist reaching down to `foot`."""
+    fingers = {n: ((tx + dx, ty), (bx + dx, by), w) for n, ((tx, ty), (bx, by), w) in hand.items()}
+    return fingers, [(x + dx, foot if y == 191 else y) for x, y in palm]
+
+
+def unit(ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    n = math.hypot(dx, dy)
+    return dx / n, dy / n
+
+
+def finger_line(tip, base, w):
+    # The rounded end's centre lies just below the marker's centre, so the circle covers the nail.
+    ux, uy = unit(*tip, *base)
+    cx, cy = tip[0] + ux * (w * 0.25), tip[1] + uy * (w * 0.25)
+    return (cx, cy), base
+
+
+def smooth_path(points):
+    """A closed path through the points, with rounded corners (quadratic curves at each point)."""
+    n = len(points)
+    mids = [((points[i][0] + points[(i + 1) % n][0]) / 2, (points[i][1] + points[(i + 1) % n][1]) / 2)
+            for i in range(n)]
+    d = "M %.1f %.1f " % mids[-1]
+    for i in range(n):
+        d += "Q %.1f %.1f %.1f %.1f " % (points[i][0], points[i][1], mids[i][0], mids[i][1])
+    return d + "Z"
+
+
+def line(a, b, width, colour, extra=""):
+    return ('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="%s" stroke-width="%.1f" '
+            'stroke-linecap="round"%s/>' % (a[0], a[1], b[0], b[1], colour, width, extra))
+
+
+def hand_layers(fingers, palm):
+    """Silhouette (outline then fill, so the parts merge into one shape) and the details."""
+    palm_d = smooth_path(palm)
+    outline, fill, details = [], [], []
+    outline.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
+                   % (palm_d, OUTLINE, OUTLINE))
+    fill.append('<path d="%s" fill="%s"/>' % (palm_d, SKIN))
+    for name, (tip, base, w) in fingers.items():
+        a, b = finger_line(tip, base, w)
+        outline.append(line(a, b, w + 3, OUTLINE))
+        fill.append(line(a, b, w, SKIN))
+        ux, uy = unit(*a, *b)
+        px, py = -uy, ux
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        # Nail: a rounded plate near the end of the finger.
+        nl, nw = w * 0.62, w * 0.56
+        ncx, ncy = a[0] + ux * (nl * 0.42), a[1] + uy * (nl * 0.42)
+        angle = math.degrees(math.atan2(uy, ux)) - 90
+        details.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="%s" stroke="%s" '
+                       'stroke-width="1" transform="rotate(%.1f %.1f %.1f)"/>'
+                       % (ncx - nw / 2, ncy - nl / 2, nw, nl, nw * 0.45, NAIL, NAIL_EDGE, angle, ncx, ncy))
+        # Knuckle creases across the finger, the thumb has one.
+        for t in ((0.5,) if name == "thumb" else (0.36, 0.62)):
+            cx, cy = a[0] + ux * length * t, a[1] + uy * length * t
+            h = w * 0.26
+            bow = 2.0
+            details.append('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f" fill="none" stroke="%s" '
+                           'stroke-width="1.2" stroke-linecap="round"/>'
+                           % (cx - px * h, cy - py * h, cx + ux * bow, cy + uy * bow, cx + px * h, cy + py * h,
+                              SKIN_SHADE))
+    return outline, fill, details
+
+
+def svg(width, height, hands):
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+             % (width, height, width, height),
+             "<!-- Generated by scripts/draw_hands.py -->"]
+    shadow, outline, fill, details = [], [], [], []
+    for fingers, palm in hands:
+        o, f, d = hand_layers(fingers, palm)
+        outline += o
+        fill += f
+        details += d
+    # A soft shadow: the silhouette again, offset and faint.
+    shadow = ['<g transform="translate(2 3)" opacity="0.12">']
+    for fingers, palm in hands:
+        o, _, _ = hand_layers(fingers, palm)
+        shadow += [s.replace(OUTLINE, SHADOW) for s in o]
+    shadow.append("</g>")
+    parts += shadow + ["<g>"] + outline + fill + details + ["</g>", "</svg>"]
+    return "\n".join(parts) + "\n"
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "guides")
+    left = mirrored(RIGHT, RIGHT_PALM, LEFT_TIPS)
+    with open(os.path.join(root, "hands.svg"), "w") as f:
+        f.write(svg(410, 191, [left, (RIGHT, RIGHT_PALM)]))
+    # The right hand alone (209 x 209 panel): the same hand, 200 pixels further left.
+    alone = dict(RIGHT)
+    alone["thumb"] = ((212, 129), RIGHT["thumb"][1], RIGHT["thumb"][2])
+    with open(os.path.join(root, "right_hand.svg"), "w") as f:
+        f.write(svg(209, 209, [shifted(alone, RIGHT_PALM, -200, 209)]))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One block of the on-screen keyboard (the main block or the numeric keypad) painted as one widget
+// from the keyboard's model: rounded keys in their colours, the Spanish Enter as one L-shaped key,
+// the captions in the keyboard font. The keys as they are when nothing is lit are kept as a picture;
+// a repaint lays that picture down and paints only the lit keys over it.
+
+#include <QPainterPath>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/guides/keyboard_guide.h"
+
+namespace teclora {
+
+class KeyBlockView : public QWidget {
+    Q_OBJECT
+  public:
+    // `pressed` gets the caption of the key under the mouse (empty off the keys) before the window
+    // starts dragging.
+    KeyBlockView(const KeyboardGuide& guide, KeyBlock block, std::function<void(const std::string&)> pressed,
+                 QWidget* parent);
+
+    // The layout changed (language): shapes, captions and the kept picture are made again.
+    void relayout();
+    // The centre of a key, in this widget's coordinates.
+    QPoint keyCentre(KeyId id) const;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    struct CaptionLine {
+        QString text;
+        QPointF baseline;
+    };
+    struct KeyPaint {
+        bool drawn = false;  // visible and not part of another key's shape
+        QPainterPath shape, lip, shine;
+        QFont font;
+        std::vector<CaptionLine> caption;
+    };
+
+    void prepare();
+    static void layoutCaption(KeyPaint& kp, const PlacedKey& key);
+    void paintKey(QPainter& p, KeyId id, const QColor& fill) const;
+    const QPixmap& unlitPicture();
+
+    const KeyboardGuide& guide_;
+    KeyBlock block_;
+    std::function<void(const std::string&)> pressed_;
+    std::array<KeyPaint, kKeyCount> keys_;
+    bool prepared_ = false;
+    QPixmap unlit_;
+    std::array<WindowsColor, kKeyCount> unlitColors_{};  // what `unlit_` shows
+};
+
+}  // namespace teclora

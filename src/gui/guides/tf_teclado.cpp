@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/guides/tf_teclado.h"
+
+#include "core/foundation/language.h"
+#include "core/guides/guide_placement.h"
+#include "core/guides/hands_guide.h"
+#include "gui/guides/guide_host.h"
+#include "gui/guides/keyboard_block.h"
+
+namespace teclora {
+TFTeclado::TFTeclado(const Language& language, CheatMode& cheatMode)
+    : GuideWindow(Guide::Keyboard, language, Txt::KeyboardTitle, "FTeclado", "LabelTeclado",
+                  QSize(kKeyboardWidth, kKeyboardHeight)),
+      guide_(cheatMode, language.value()) {
+    timer1_.setObjectName("Timer1");
+    timer1_.setInterval(300);
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
+
+TFTeclado::~TFTeclado() = default;
+
+void TFTeclado::buildContent() {
+    const auto pressed = [this](const std::string& caption) { Panel1MouseDown(caption); };
+    panelTeclado_ = new KeyBlockView(guide_, KeyBlock::Main, pressed, this);
+    panelTecladoN_ = new KeyBlockView(guide_, KeyBlock::Keypad, pressed, this);
+    layoutContent();
+}
+
+void TFTeclado::layoutContent() {
+    if (!panelTeclado_) return;
+    // The keypad block sits one pixel higher than the main block, as it always has.
+    panelTeclado_->move(0, standardCaption() ? 0 : kMainBlock.top);
+    panelTecladoN_->move(0, standardCaption() ? 0 : kKeypadBlock.top);
+    panelTeclado_->setVisible(!guide_.keypadShown());
+    panelTecladoN_->setVisible(guide_.keypadShown());
+    setFixedHeight(contentTop() + kMainBlock.height);
+}
+
+GuidePoint TFTeclado::placement(const GuideRect& classic, const GuideRect& screen) const {
+    return keyboardPlacement(classic, screen, {0, 0, width(), height()}, partnerWidth(kHandsWidth));
+}
+
+void TFTeclado::FormShow() {
+    guide_.paintNotStarted();
+    for (const GuideCourse& c : host().visibleCourses()) {
+        if (c.nextCharacter) ResaltarTecla(*c.nextCharacter, c.fingerColours);
+    }
+    keysChanged();
+}
+
+void TFTeclado::hideEvent(QHideEvent* e) {
+    GuideWindow::hideEvent(e);
+    timer1_.stop();
+}
+
+void TFTeclado::ResaltarTecla(int letra, bool colorear) {
+    guide_.request(letra, colorear, host().caseMatters());
+    keysChanged();
+}
+
+void TFTeclado::PintarTeclas(bool colorear) {
+    guide_.paintBase(colorear);
+    keysChanged();
+}
+
+void TFTeclado::Timer1Timer() {
+    guide_.tick(blinkColours(), host().caseMatters());
+    keysChanged();
+}
+
+bool TFTeclado::blinkColours() const {
+    const auto courses = host().visibleCourses();
+    return courses.empty() ? guide_.lastColoured() : courses.back().fingerColours;
+}
+
+void TFTeclado::keysChanged() {
+    // Only the block in front is painted; the timer runs only while something there blinks.
+    if (panelTeclado_) (guide_.keypadShown() ? panelTecladoN_ : panelTeclado_)->update();
+    const bool run = isVisible() && guide_.blinking();
+    if (run && !timer1_.isActive()) timer1_.start();
+    if (!run) timer1_.stop();
+}
+
+void TFTeclado::ApplyLanguage() {
+    guide_.setLanguage(language_.value());
+    applyTitle();
+    if (panelTeclado_) panelTeclado_->relayout();
+}
+
+void TFTeclado::ShowKeypadBlock(bool keypad) {
+    guide_.setKeypadShown(keypad);
+    setClientWidth(keypad ? kKeypadBlock.width : kKeyboardWidth);
+    layoutContent();
+    keysChanged();
+}
+
+void TFTeclado::Panel1MouseDown(const std::string& caption) {
+    const char flipped = guide_.keyPressed(caption);
+    if (flipped == 'W') host().LabelCond11Click();
+    if (flipped == 'B') host().LabelCond22Click();
+}
+
+QPoint TFTeclado::keyCentre(KeyId id) const {
+    const KeyBlockView* block =
+        guide_.layout().key(id).block == KeyBlock::Main ? panelTeclado_ : panelTecladoN_;
+    if (!block) return {};
+    return block->mapTo(this, block->keyCentre(id));
+}
+
+}  // namespace teclora
