@@ -17,7 +17,7 @@ using namespace teclora;
 
 namespace {
 
-const QString kFixtures = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../fixtures/documents/";
+const QString kFixtures = QStringLiteral(TECLORA_TEST_FIXTURES "/documents/");
 
 // What every sample document holds, as working lines without their end mark.
 std::vector<std::string> sampleLines() {
