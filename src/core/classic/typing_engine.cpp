@@ -507,7 +507,9 @@ void TypingEngine::resplitFromSegmentStart() {
 void TypingEngine::resplitAfterResize(int zoneWidth) {
     zoneWidth_ = zoneWidth;
     if (position_ == 0) return;
-    splitFrom(ResplitStart(current_, shown_));
+    // From where the shown segment really starts: looking its text up in the line would send a
+    // drill such as "asdf asdf" back to an earlier copy, away from the keys already typed.
+    splitFrom(segmentStart_);
     repaint();
 }
 
