@@ -3,6 +3,7 @@
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/tf_lanzador.h"
 #include "gui/app/window_services.h"
+#include "gui/classic/tform1.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -17,8 +18,10 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     Language& language = services.context.language;
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
+    // The main window comes first; it is created hidden and builds its controls on first show.
+    form1_ = std::make_unique<TForm1>(services, *this);
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
-    step();  // the main window comes first in the program's order, so the launcher takes a step
+    step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
@@ -35,12 +38,13 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TForm1, [this] { form1_->ApplyLanguage(); });
 }
 
 Windows::~Windows() {
     Language& language = services_.context.language;
     for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador, LanguageWindow::TForm1}) {
         language.unregisterWindow(w);
     }
 }

@@ -14,6 +14,7 @@ class TFResultadosExamen;
 class TFGenerandoHTML;
 class TFAcercaAzul;
 class TFRapitest;
+class TForm1;
 
 class Windows {
   public:
@@ -21,6 +22,7 @@ class Windows {
     Windows(WindowServices& services, const std::function<void()>& created = {});
     ~Windows();
 
+    TForm1& form1() { return *form1_; }
     TFLanzador& lanzador() { return *lanzador_; }
     TFVerExamen& verExamen() { return *verExamen_; }
     TFResultadosExamen& resultadosExamen() { return *resultadosExamen_; }
@@ -30,6 +32,7 @@ class Windows {
 
   private:
     WindowServices& services_;
+    std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFGenerandoHTML> generandoHTML_;
     std::unique_ptr<TFResultadosExamen> resultadosExamen_;
     std::unique_ptr<TFAcercaAzul> acercaAzul_;
