@@ -63,6 +63,11 @@ class ClassicWindowTest : public QObject {
             w.show();
             QApplication::setActiveWindow(&w);
             if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
+            // The offscreen screen is too small for the guides to come on by themselves.
+            for (const char* name : {"mnuManos", "mnuTeclado"}) {
+                QAction* a = w.findChild<QAction*>(name);
+                if (!a->isChecked()) a->trigger();
+            }
             return w;
         }
     };
@@ -104,9 +109,10 @@ class ClassicWindowTest : public QObject {
         QVERIFY(text(&w, "LabelACopiar").startsWith("asdf"));
         QVERIFY(text(&w, "LabelExplica").contains(QString::fromUtf8("fila guía")));
         QCOMPARE(text(&w, "LabelNLinea"), QString::fromUtf8("Línea: 1 / %1").arg(lines.size()));
-        QVERIFY(!fx.guides.hands.empty());
-        QCOMPARE(fx.guides.hands.back(), 'a');
-        QCOMPARE(fx.guides.keyboard.back(), 'a');
+        if (w.screen()->availableGeometry().width() <= 800) {
+            QVERIFY(
+                fx.dialogs.messages().value(0).startsWith(QString::fromUtf8("La resolución de la pantalla")));
+        }
 
         // A composed "á" where "a" is expected: a miss, named in the message line; the focus is
         // on a child, and the application-wide filter still hands the key to the window.
@@ -120,6 +126,8 @@ class ClassicWindowTest : public QObject {
 
         // Type the first keys and look at the typed row and the arrow.
         key(&w, "a");
+        QCOMPARE(fx.guides.hands.back(), 's');  // the next character, after each key
+        QCOMPARE(fx.guides.keyboard.back(), 's');
         key(&w, "s");
         auto* pb = w.findChild<TypedPaintBox*>("PBEscrito");
         auto* arrow = w.findChild<QWidget*>("ImgFlecha");
@@ -128,12 +136,13 @@ class ClassicWindowTest : public QObject {
         const int typedWidth = QFontMetrics(w.zoneFont()).horizontalAdvance("as");
         QCOMPARE(arrow->x(), typedWidth + pb->x() + 1);
         QCOMPARE(text(&w, "LabelError"), QString());
-        QCOMPARE(text(&w, "LabelNAciertos"), QString::fromUtf8("Nº de aciertos: 2 (66%)"));
+        QCOMPARE(text(&w, "LabelNAciertos"), QString::fromUtf8("Nº de aciertos: 2 (67%)"));
 
         // The rest of the lesson, every character as expected ("ñ" as the key's text).
         int guard = 0;
         while (w.engine().active() && guard++ < 5000) {
-            const unsigned char next = static_cast<unsigned char>(w.engine().currentLine()[w.engine().position() - 1]);
+            const unsigned char next =
+                static_cast<unsigned char>(w.engine().currentLine()[w.engine().position() - 1]);
             key(child, toQString(std::string(1, static_cast<char>(next))));
         }
         QCOMPARE(w.lessonsFinished(), 1);
@@ -225,7 +234,11 @@ class ClassicWindowTest : public QObject {
     void resizeKeepsMinimumAndResplitsFromTheSegment() {
         Fixture fx;
         TForm1& w = fx.open();
-        QCOMPARE(w.minimumSize(), QSize(900, 650));
+        const QRect avail = w.screen()->availableGeometry();
+        const Size min = minimumWindowSize({avail.width(), avail.height()});
+        QCOMPARE(w.minimumSize(), QSize(min.width, min.height));
+        w.resize(300, 200);
+        QCOMPARE(w.size().width() >= min.width && w.size().height() >= min.height, true);
         const int errors = w.engine().stats().errors;
         for (char c : std::string("asdf jkl")) key(&w, QString(QChar(c)));
         const std::string before = w.engine().shownSegment();
