@@ -216,10 +216,12 @@ class ClassicWindowTest : public QObject {
         QVERIFY(w.findChild<QWidget*>("PanelTitulo2")->isVisible());
         QVERIFY(!w.findChild<QWidget*>("PanelTitulo")->isVisible());
         QVERIFY(!w.findChild<QWidget*>("PanelInferior")->isVisible());
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_cork.png"));
         // The main menu panel: no fade offscreen, keys ignored while it is open, a lesson chosen.
         w.OpenMainMenuPanel();
         QVERIFY(w.mainMenuOpen());
         QVERIFY(!fx.guides.keyboardVisible);
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_menu_panel.png"));
         auto* lesson3 = w.findChild<QLabel*>("LeccionPM3");
         QVERIFY(lesson3);
         QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^LeccionPM\\d+$")).size(), 20);

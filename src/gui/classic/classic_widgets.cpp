@@ -67,7 +67,6 @@ void RoundedShape::paintEvent(QPaintEvent*) {
 
 TypedPaintBox::TypedPaintBox(QWidget* parent) : QWidget(parent) {
     setObjectName("PBEscrito");
-    setAttribute(Qt::WA_OpaquePaintEvent);
     record_.reserve(256);
 }
 

@@ -14,8 +14,9 @@
 namespace teclora {
 namespace {
 
-constexpr int kPanelWidth = 780;
-constexpr int kPanelHeight = 520;
+constexpr int kPanelWidth = 880;
+constexpr int kPanelHeight = 600;
+constexpr int kThemesX = 680;  // the lesson list, right of the options
 constexpr int kColumnWidth = 240;
 const QColor kInk(0x1B, 0x3A, 0x5C);
 const QColor kHeading(0x1D, 0x76, 0xD0);
@@ -127,12 +128,12 @@ MainMenuPanel::MainMenuPanel(const Language& language, QWidget* parent)
     }
     pmLecciones_ = new QWidget(panelMenu_);
     pmLecciones_->setObjectName("PMLecciones");
-    entry(panelMenu_, "PanelMenuThemes", 2 * (kColumnWidth + 20) + 28, 84, true);
+    entry(panelMenu_, "PanelMenuThemes", kThemesX, 84, true);
 
-    labelCerrarPanel_ = entry(panelMenu_, "LabelCerrarPanel", kPanelWidth - 190, kPanelHeight - 48, true);
+    labelCerrarPanel_ = entry(panelMenu_, "LabelCerrarPanel", 66, kPanelHeight - 52, true);
     auto* closePic = new SvgPicture(QStringLiteral(":/classic/close.svg"), panelMenu_);
     closePic->setObjectName("ImgCerrarPanel");
-    closePic->setGeometry(kPanelWidth - 222, kPanelHeight - 47, 24, 24);
+    closePic->setGeometry(34, kPanelHeight - 51, 24, 24);
     closePic->setCursor(Qt::PointingHandCursor);
     connect(closePic, &SvgPicture::clicked, this, [this] {
         if (onClose) onClose();
@@ -171,7 +172,7 @@ void MainMenuPanel::ApplyLanguage() {
     labelCerrarPanel_->setText(toQString(language_.text(Txt::PanelMenuBackToCourse)));
     for (auto& [name, l] : entries_) {
         l->adjustSize();
-        l->setMaximumWidth(kColumnWidth);
+        l->setMaximumWidth(kThemesX - 20 - l->x());
     }
 }
 
@@ -181,7 +182,7 @@ void MainMenuPanel::buildLessonList(int lessonCount) {
     lessonLabels_.clear();
     lessonChecks_.clear();
     const PanelLessonList list = panelLessonList(lessonCount);
-    pmLecciones_->setGeometry(2 * (kColumnWidth + 20) + 10, 104, kColumnWidth, list.height);
+    pmLecciones_->setGeometry(kThemesX - 18, 104, kPanelWidth - kThemesX, list.height);
     for (const PanelLessonEntry& e : list.entries) {
         auto* l = new QLabel(toQString(e.caption), pmLecciones_);
         l->setObjectName(QString::fromStdString(e.name));

@@ -125,6 +125,7 @@ void TForm1::setGuides(GuideCalls* guides) {
 void TForm1::prepareClassic() {
     services_.modes.setFlag(Mode::Classic);
     classic_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, false);  // the system's caption from the start
 }
 
 void TForm1::prepareNuevo() {
@@ -703,6 +704,11 @@ void TForm1::layoutWindow() {
         top += zoneH;
     }
     const int middle = std::max(0, bottom - top);
+    // Built while the window was already showing: the regions are shown here.
+    panelLineas_->show();
+    panelExplica_->show();
+    panelResultados_->setVisible(resultsShown_);
+    panelCara_->setVisible(!resultsShown_ && !services_.modes.test(Mode::SubZero));
     panelResultados_->setGeometry(0, top, kResultsWidth, middle);
     panelCara_->setGeometry(0, top, kResultsWidth, middle);
     layoutResults();
@@ -847,9 +853,15 @@ void TForm1::applyColours() {
 void TForm1::setCaptionShown(bool systemCaption) {
     const bool frameless = !systemCaption;
     if (bool(windowFlags() & Qt::FramelessWindowHint) == frameless) return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::FramelessWindowHint, frameless);
-    if (wasVisible) show();
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, frameless);
+    if (isVisible() && windowHandle()) {
+        // Hiding a modal window would end its run: the frame changes on the shown window instead.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
 }
 
 void TForm1::mnuBannerVisibleClick() {
@@ -1108,7 +1120,7 @@ void TForm1::startLesson(const LessonStart& start) {
 
 void TForm1::showExplanation() {
     const LessonStart& cur = content_->current();
-    labelArchivo_->setText(toQString(cur.label));
+    labelArchivo_->setText(multiline(cur.label).replace(QChar('\n'), QChar(' ')).simplified());
     labelNTema_->setText(toQString(cur.label));
     labelExplica_->setText(multiline(content_->explanation()));
 }
