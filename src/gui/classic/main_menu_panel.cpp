@@ -172,7 +172,7 @@ void MainMenuPanel::ApplyLanguage() {
     labelCerrarPanel_->setText(toQString(language_.text(Txt::PanelMenuBackToCourse)));
     for (auto& [name, l] : entries_) {
         l->adjustSize();
-        l->setMaximumWidth(kThemesX - 20 - l->x());
+        if (l->x() < kThemesX) l->setMaximumWidth(kThemesX - 20 - l->x());
     }
 }
 
