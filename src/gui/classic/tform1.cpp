@@ -107,6 +107,7 @@ TForm1::TForm1(WindowServices& services, Windows& windows, QWidget* parent)
           services.context.language, services.context.cheatMode, clock_) {
     // Everything else waits for the first show: the timed-test edition never pays for this window.
     setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía CursoTeclora ") + kVersionText + " " + kBuildText);
     timerPPM_.setInterval(1000);
     connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
     timerDespistados_.setInterval(6000);
