@@ -596,11 +596,17 @@ TEST_F(EngineTest, ReLayouts) {
     EXPECT_EQ(out.shown, "asdf asdf");
     type("asdf asdf");
     EXPECT_EQ(out.shown, " asdf asd");
-    // After a resize the shown text is looked up from the line's start.
+    // After a resize the line is re-split from where the shown segment starts, not from the first
+    // place its text occurs (index 4 here, which would show keys already typed again).
     engine.resplitAfterResize(1000);
-    EXPECT_EQ(out.shown, " asdf asdf asdf ");
+    EXPECT_EQ(out.shown, " asdf asdf ");
     engine.resplitAfterResize(55);
     EXPECT_EQ(out.shown, " asdf");
+    // What is shown is what is expected: the next keys are hits.
+    const int errors = engine.stats().errors;
+    type(" asdf");
+    EXPECT_EQ(engine.stats().errors, errors);
+    EXPECT_EQ(engine.position(), 15);
 
     // A wider font re-splits from the position once the shown segment nearly fills the panel.
     engine.options.noBreakWords = true;

@@ -201,17 +201,24 @@ void TypingEngine::refreshAfterKey() {
     afterKey(0, true);
 }
 
+void TypingEngine::keyPressOutsideCodePage() {
+    unmatchable_ = true;
+    keyPress(static_cast<unsigned char>(kCp1252DefaultChar));
+    unmatchable_ = false;
+}
+
 void TypingEngine::keyUp(int virtualKey) {
     if (virtualKey == 9) keyPress(9);
 }
 
 bool TypingEngine::compare(unsigned char& ch, unsigned char expected) const {
-    if (!policy_.lenientJudging) return ch == expected;
+    if (!policy_.lenientJudging) return !unmatchable_ && ch == expected;
     if (!options.matchCase) ch = lessonUpper(ch);
     if (cheat_.on) {
         ch = expected;
         return true;
     }
+    if (unmatchable_) return false;
     if (options.noSpecialLetters && isSpecialLetter(expected)) {
         ch = expected;
         return true;
@@ -507,7 +514,9 @@ void TypingEngine::resplitFromSegmentStart() {
 void TypingEngine::resplitAfterResize(int zoneWidth) {
     zoneWidth_ = zoneWidth;
     if (position_ == 0) return;
-    splitFrom(ResplitStart(current_, shown_));
+    // From where the shown segment really starts: looking its text up in the line would send a
+    // drill such as "asdf asdf" back to an earlier copy, away from the keys already typed.
+    splitFrom(segmentStart_);
     repaint();
 }
 

@@ -105,6 +105,8 @@ class TypingEngine {
     // Keys.
     void keyPress(unsigned char ch);
     void keyUp(int virtualKey);  // Tab arrives here as virtual key 9
+    // A character the code page lacks: it matches nothing and is shown as the default character.
+    void keyPressOutsideCodePage();
 
     // AfterKey with no key: refreshes the message line, the display and the guides (and reads the next
     // letter when that option is on).
@@ -225,6 +227,8 @@ class TypingEngine {
     bool deactivated_ = false;
 
     unsigned sessionSerial_ = 0;  // counts session starts, so the end of a text can see a new one
+
+    bool unmatchable_ = false;  // the key being judged is outside the code page
 
     bool interruptOnErrors_ = false;
     int lastLessonChosen_ = 1;

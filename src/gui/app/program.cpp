@@ -18,6 +18,7 @@
 #include "gui/app/tf_splash.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/classic/tform1.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/foundation/foundation_resources.h"
@@ -89,6 +90,20 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     bool quitRequested = false;
     windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
     QApplication::setQuitOnLastWindowClosed(false);
+    // The course edition's "/Classic" and "/Nuevo" open the classic course window without the chooser.
+    const std::string& firstSwitch = modes.firstSwitch();
+    if (!timedTestEdition && (firstSwitch == "/CLASSIC" || firstSwitch == "/NUEVO")) {
+        chooseLanguageFromSystem(context.language, currentLocaleEnvironment());
+        if (firstSwitch == "/CLASSIC") {
+            windows.form1().prepareClassic();
+        } else {
+            windows.form1().prepareNuevo();
+        }
+        raiseProcessPriority();
+        windows.form1().exec();
+        shutdown.run("alfinaldeldpr");
+        return 0;
+    }
     windows.lanzador().FormShow();
     raiseProcessPriority();
     int code = 0;

@@ -2,7 +2,9 @@
 
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/tf_lanzador.h"
+#include "gui/app/window_guides.h"
 #include "gui/app/window_services.h"
+#include "gui/classic/tform1.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -19,12 +21,16 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     Language& language = services.context.language;
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
+    // The main window comes first; it is created hidden and builds its controls on first show.
+    form1_ = std::make_unique<TForm1>(services, *this);
     teclado_ = std::make_unique<TFTeclado>(language, services.context.cheatMode);
-    step();  // the main window comes first in the program's order, so every window here takes a step
+    step();
     manos_ = std::make_unique<TfManos>(language);
     step();
     teclado_->setPartner(manos_.get());
     manos_->setPartner(teclado_.get());
+    guides_ = std::make_unique<WindowGuides>(*teclado_, *manos_);
+    form1_->setGuides(guides_.get());
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
     step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
@@ -45,12 +51,15 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TForm1, [this] { form1_->ApplyLanguage(); });
 }
 
 Windows::~Windows() {
+    form1_->setGuides(nullptr);  // the guides go first
     Language& language = services_.context.language;
-    for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TFResultadosExamen,
-                   LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+    for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
+                   LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest,
+                   LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

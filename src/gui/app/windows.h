@@ -16,6 +16,8 @@ class TFAcercaAzul;
 class TFRapitest;
 class TFTeclado;
 class TfManos;
+class TForm1;
+class WindowGuides;
 
 class Windows {
   public:
@@ -23,6 +25,7 @@ class Windows {
     Windows(WindowServices& services, const std::function<void()>& created = {});
     ~Windows();
 
+    TForm1& form1() { return *form1_; }
     TFLanzador& lanzador() { return *lanzador_; }
     TFVerExamen& verExamen() { return *verExamen_; }
     TFResultadosExamen& resultadosExamen() { return *resultadosExamen_; }
@@ -34,6 +37,7 @@ class Windows {
 
   private:
     WindowServices& services_;
+    std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFGenerandoHTML> generandoHTML_;
     std::unique_ptr<TFResultadosExamen> resultadosExamen_;
     std::unique_ptr<TFAcercaAzul> acercaAzul_;
@@ -42,6 +46,7 @@ class Windows {
     std::unique_ptr<TFLanzador> lanzador_;
     std::unique_ptr<TFTeclado> teclado_;
     std::unique_ptr<TfManos> manos_;
+    std::unique_ptr<WindowGuides> guides_;  // the classic window's calls to the two guides
 };
 
 }  // namespace teclora

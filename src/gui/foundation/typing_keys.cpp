@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/foundation/typing_keys.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -100,6 +101,34 @@ std::vector<int> typedCharacters(const QInputMethodEvent& event) {
     return typedCharacters(event.commitString());
 }
 
+void answerInputMethodQuery(QInputMethodQueryEvent& q, const QWidget& window) {
+    // Enabled, nothing selected, the pre-edit text placed at the top-left corner.
+    const Qt::InputMethodQueries queries = q.queries();
+    if (queries & Qt::ImEnabled) q.setValue(Qt::ImEnabled, true);
+    if (queries & Qt::ImHints) q.setValue(Qt::ImHints, int(Qt::ImhNoPredictiveText));
+    if (queries & Qt::ImCursorRectangle) q.setValue(Qt::ImCursorRectangle, QRect(0, 0, 1, 20));
+    if (queries & Qt::ImCursorPosition) q.setValue(Qt::ImCursorPosition, 0);
+    if (queries & Qt::ImAnchorPosition) q.setValue(Qt::ImAnchorPosition, 0);
+    if (queries & Qt::ImSurroundingText) q.setValue(Qt::ImSurroundingText, QString());
+    if (queries & Qt::ImCurrentSelection) q.setValue(Qt::ImCurrentSelection, QString());
+    if (queries & Qt::ImFont) q.setValue(Qt::ImFont, window.font());
+    q.accept();
+}
+
+void HeldKeysFromEvents::note(const QKeyEvent& event) {
+    const bool down = event.type() == QEvent::KeyPress;
+    if (event.key() == Qt::Key_F12) f12_ = down || event.isAutoRepeat();
+    if (event.key() == Qt::Key_Control) {
+        control_ = down;
+    } else {
+        control_ = event.modifiers() & Qt::ControlModifier;
+    }
+}
+
+bool HeldKeysFromEvents::isHeld(HeldKey key) const {
+    return key == HeldKey::Control ? control_ : f12_;
+}
+
 TypingKeys::TypingKeys(QWidget* window, Handler handler)
     : QObject(window), window_(window), handler_(std::move(handler)) {
     window_->setAttribute(Qt::WA_InputMethodEnabled);
@@ -133,24 +162,75 @@ bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {
             event->accept();
             return true;
         }
-        case QEvent::InputMethodQuery: {
-            // The window is a text target without a visible cursor: enabled, nothing selected, the
-            // pre-edit text placed at its top-left corner.
-            auto* q = static_cast<QInputMethodQueryEvent*>(event);
-            const Qt::InputMethodQueries queries = q->queries();
-            if (queries & Qt::ImEnabled) q->setValue(Qt::ImEnabled, true);
-            if (queries & Qt::ImHints) q->setValue(Qt::ImHints, int(Qt::ImhNoPredictiveText));
-            if (queries & Qt::ImCursorRectangle) q->setValue(Qt::ImCursorRectangle, QRect(0, 0, 1, 20));
-            if (queries & Qt::ImCursorPosition) q->setValue(Qt::ImCursorPosition, 0);
-            if (queries & Qt::ImAnchorPosition) q->setValue(Qt::ImAnchorPosition, 0);
-            if (queries & Qt::ImSurroundingText) q->setValue(Qt::ImSurroundingText, QString());
-            if (queries & Qt::ImCurrentSelection) q->setValue(Qt::ImCurrentSelection, QString());
-            if (queries & Qt::ImFont) q->setValue(Qt::ImFont, window_->font());
-            event->accept();
+        case QEvent::InputMethodQuery:
+            answerInputMethodQuery(*static_cast<QInputMethodQueryEvent*>(event), *window_);
             return true;
-        }
         default:
             return QObject::eventFilter(watched, event);
+    }
+}
+
+ApplicationTypingKeys::ApplicationTypingKeys(QWidget* window, TypingKeys::Handler onChar,
+                                             std::function<void(int)> onKeyUp)
+    : QObject(window), window_(window), onChar_(std::move(onChar)), onKeyUp_(std::move(onKeyUp)) {
+    window_->setAttribute(Qt::WA_InputMethodEnabled);
+    qApp->installEventFilter(this);
+}
+
+ApplicationTypingKeys::~ApplicationTypingKeys() {
+    qApp->removeEventFilter(this);
+}
+
+// A widget of the window while it is the active one. The window's platform handle (not a widget)
+// forwards the same events to the focus widget, so it is left out: each key is seen once.
+bool ApplicationTypingKeys::ours(QObject* watched) const {
+    if (!enabled_ || QApplication::activeWindow() != window_ || !watched->isWidgetType()) return false;
+    return static_cast<QWidget*>(watched)->window() == window_;
+}
+
+bool ApplicationTypingKeys::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride &&
+        type != QEvent::InputMethod && type != QEvent::InputMethodQuery) {
+        return false;
+    }
+    if (!ours(watched)) return false;
+    switch (type) {
+        case QEvent::ShortcutOverride: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            held_.note(*k);
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return true;  // taken at release
+            const std::vector<int> chars = typedCharacters(*k);
+            if (chars.empty()) return false;
+            for (int ch : chars) onChar_(ch);
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            auto* k = static_cast<QKeyEvent*>(event);
+            held_.note(*k);
+            if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !k->isAutoRepeat()) {
+                onKeyUp_(9);
+                return true;
+            }
+            return false;
+        }
+        case QEvent::InputMethod:
+            for (int ch : typedCharacters(*static_cast<QInputMethodEvent*>(event))) onChar_(ch);
+            event->accept();
+            return true;
+        case QEvent::InputMethodQuery:
+            answerInputMethodQuery(*static_cast<QInputMethodQueryEvent*>(event), *window_);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Key-to-repaint time of the classic course window, offscreen, with the guides' null interface: a key
+// through the application-wide filter, the engine, the typing zone and the figures, then the repaint.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+#include <memory>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/foundation/feedback_recording_player.h"
+#include "gui/app/documents.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/classic/tform1.h"
+#include "gui/foundation/scripted_dialogs.h"
+
+namespace {
+
+struct Rig {
+    teclora::ProgramContext context;
+    teclora::Modes modes{{}, false};
+    teclora::ScriptedDialogs dialogs;
+    teclora::RecordingSoundPlayer sounds;
+    std::unique_ptr<teclora::DocumentReader> documents = teclora::makeDocumentReader(modes);
+    teclora::WindowServices services{context, modes, dialogs, sounds, *documents};
+    std::unique_ptr<teclora::Windows> windows = std::make_unique<teclora::Windows>(services);
+
+    void start(teclora::TForm1& w) {
+        std::vector<std::string> lines(200,
+                                       std::string("El veloz murcielago hindu comia feliz cardillo y kiwi "));
+        w.engine().startSession({lines, true, 0, 20, 0, "Bench"});
+    }
+};
+
+void BM_ClassicKeyToRepaint(benchmark::State& state) {
+    Rig rig;
+    teclora::TForm1& window = rig.windows->form1();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    while (!window.windowHandle() || !window.windowHandle()->isExposed()) QApplication::processEvents();
+    rig.start(window);
+    int n = 0;
+    for (auto _ : state) {
+        if (n % 5000 == 0) rig.start(window);  // an exam long before its end
+        const char c = window.engine().currentLine()[window.engine().position() - 1];
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(&window, &press);
+        QApplication::processEvents();  // what the key changed, as the event loop paints it
+        if (rig.sounds.played.size() > 4096) rig.sounds.clear();
+        ++n;
+    }
+}
+BENCHMARK(BM_ClassicKeyToRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

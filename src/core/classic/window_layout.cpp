@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/classic/window_layout.h"
+
+#include <algorithm>
+
+namespace teclora {
+namespace {
+
+constexpr WindowsColor kWhite = 0xFFFFFF;
+constexpr WindowsColor kNavy = 0x800000;
+
+constexpr AppearanceValues kDefault{
+    FaceVariant::Blue, true,     12380662, 675170,  168904,   ArrowPicture::Brown,
+    15461355,          12020776, 14811116, 2008111, 10249472, 2008111,
+    12675840,          false,    false,    false};
+
+constexpr AppearanceValues kClassic{FaceVariant::White,
+                                    false,
+                                    kWhite,
+                                    kWhite,
+                                    kNavy,
+                                    ArrowPicture::White,
+                                    kWhite,
+                                    kWhite,
+                                    kWhite,
+                                    kWhite,
+                                    14609391,
+                                    13661981,
+                                    13661981,
+                                    true,
+                                    true,
+                                    true};
+
+constexpr int kMinWidth = 900;
+constexpr int kMinHeight = 650;
+
+}  // namespace
+
+const AppearanceValues& appearanceValues(bool classic) {
+    return classic ? kClassic : kDefault;
+}
+
+ZoneStack stackZone(const ZoneParts& parts) {
+    ZoneStack s;
+    s.copyTop = parts.border;
+    s.arrowTop = s.copyTop + parts.copyHeight - 3;
+    s.typedTop = s.arrowTop + parts.arrowHeight;
+    int below = s.typedTop + parts.copyHeight;
+    s.nextTop = below;
+    if (parts.nextShown) below += parts.nextHeight;
+    s.errorTop = below;
+    // The arrow overlaps LabelACopiar by 3 pixels, but the panel counts its full height.
+    s.height = parts.copyHeight + parts.arrowHeight + parts.copyHeight + parts.errorHeight +
+               2 * parts.border + (parts.nextShown ? parts.nextHeight : 0);
+    return s;
+}
+
+Size minimumWindowSize(Size screen) {
+    return {std::min(kMinWidth, screen.width), std::min(kMinHeight, screen.height)};
+}
+
+int clampFontPixels(int wanted, const std::function<int(int)>& zoneHeightFor, int otherHeight,
+                    int screenHeight, int smallest) {
+    int pixels = std::max(wanted, smallest);
+    while (pixels > smallest && zoneHeightFor(pixels) + otherHeight > screenHeight) --pixels;
+    return pixels;
+}
+
+std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<bool>& visible, int rowLeft,
+                              int rowRight, int gap) {
+    std::vector<int> lefts(widths.size(), -1);
+    int total = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i < visible.size() && !visible[i]) continue;
+        total += widths[i];
+        ++shown;
+    }
+    if (shown == 0) return lefts;
+    total += gap * (shown - 1);
+    int x = rowLeft + std::max(0, (rowRight - rowLeft - total) / 2);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i < visible.size() && !visible[i]) continue;
+        lefts[i] = x;
+        x += widths[i] + gap;
+    }
+    return lefts;
+}
+
+PanelLessonList panelLessonList(int lessonCount) {
+    PanelLessonList list;
+    const int count = std::max(0, lessonCount);
+    list.height = count * 20 + 40;
+    for (int n = 1; n <= count; ++n) {
+        PanelLessonEntry e;
+        e.number = n;
+        e.name = "LeccionPM" + std::to_string(n);
+        e.caption = "Lecci\xF3n " + std::to_string(n);
+        e.top = list.height / (count + 2) * n;
+        e.checkName = "ImgLeccionPM" + std::to_string(n);
+        list.entries.push_back(std::move(e));
+    }
+    return list;
+}
+
+bool SwitchPair::flip(int which) {
+    const int a = which & 1;
+    on_[a] = !on_[a];
+    if (on_[a] && on_[1 - a]) {
+        on_[0] = on_[1] = false;
+        return true;
+    }
+    return false;
+}
+
+Size firstShowSize(Size screen, int keyboardHeight) {
+    const Size min = minimumWindowSize(screen);
+    return {std::max(screen.width, min.width), std::max(screen.height - keyboardHeight - 10, min.height)};
+}
+
+}  // namespace teclora

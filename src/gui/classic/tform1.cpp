@@ -1,0 +1,1235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/classic/tform1.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVariantAnimation>
+#include <QWindow>
+
+#include "core/app/modes.h"
+#include "core/content/lesson_menus.h"
+#include "core/foundation/feedback_sounds.h"
+#include "core/foundation/version.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/classic/classic_widgets.h"
+#include "gui/classic/main_menu_panel.h"
+#include "gui/exams/tf_resultados_examen.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/svg_picture.h"
+#include "gui/foundation/typing_keys.h"
+#include "gui/foundation/windows_color.h"
+#include "platform/qt_text.h"
+
+static void initClassicResources() {
+    Q_INIT_RESOURCE(classic);
+}
+
+namespace teclora {
+namespace {
+
+constexpr int kDesignWidth = 1088;
+constexpr int kDesignHeight = 669;
+constexpr int kTitleHeight = 140;
+constexpr int kFooterHeight = 14;
+constexpr int kResultsWidth = 179;
+constexpr int kZoneBorder = 10;
+constexpr int kZonePadding = 12;  // the text keeps clear of the zone's rounded edge
+constexpr int kExplicaBorder = 20;
+constexpr int kCopyPixels = 37;
+constexpr int kErrorPixels = 27;
+
+QColor win(WindowsColor c) {
+    return fromWindowsColor(c);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, WindowsColor colour) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, win(colour));
+    l->setPalette(pal);
+    return l;
+}
+
+void setTextColour(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+void setBackground(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+// CP1252 text with CR LF, CR or LF line ends, as a label shows it.
+QString multiline(const std::string& cp1252) {
+    QString s = toQString(cp1252);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+QString faceFile(Face face, FaceVariant variant) {
+    const char* mood = face == Face::Sad ? "sad" : face == Face::Normal ? "normal" : "smiling";
+    return QStringLiteral(":/classic/face_%1_%2.svg")
+        .arg(QLatin1String(mood),
+             variant == FaceVariant::Blue ? QLatin1String("blue") : QLatin1String("white"));
+}
+
+// Fades need a compositor; the virtual and offscreen displays have none.
+bool fadesAvailable() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
+}
+
+}  // namespace
+
+TForm1::TForm1(WindowServices& services, Windows& windows, QWidget* parent)
+    : QDialog(parent),
+      services_(services),
+      windows_(windows),
+      engine_(
+          *this,
+          [this](std::string_view text) { return zoneMetrics_ ? typedTextWidth(*zoneMetrics_, text) : 0; },
+          services.context.language, services.context.cheatMode, clock_) {
+    // Everything else waits for the first show: the timed-test edition never pays for this window.
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía CursoTeclora ") + kVersionText + " " + kBuildText);
+    timerPPM_.setInterval(1000);
+    connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
+    timerDespistados_.setInterval(6000);
+    connect(&timerDespistados_, &QTimer::timeout, this, [this] { TimerDespistadosTimer(); });
+    timer1_.setInterval(1000);
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    setWindowFlag(Qt::FramelessWindowHint);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setGuides(GuideCalls* guides) {
+    guides_ = guides ? guides : &nullGuides_;
+}
+
+void TForm1::prepareClassic() {
+    services_.modes.setFlag(Mode::Classic);
+    classic_ = true;
+    setWindowFlag(Qt::FramelessWindowHint, false);  // the system's caption from the start
+}
+
+void TForm1::prepareNuevo() {
+    showJuegos_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building
+
+void TForm1::build() {
+    if (built_) return;
+    built_ = true;
+    initClassicResources();
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía CursoTeclora ") + kVersionText + " " +
+                   kBuildText);
+    setBackground(this, Qt::white);
+    setFont(classicFont("Arial", 11));
+    zoneFont_ = classicFont("Courier New", kCopyPixels, true);
+    zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont_);
+    content_ = std::make_unique<CourseContent>();
+    content_->options.interfaceLanguage = services_.context.language.value();
+    content_->options.generatorItemsShown = showJuegos_;
+    content_->reloadTables(services_.context.language.lessonLanguage());
+
+    buildMenus();
+    buildTitle();
+    buildZone();
+    buildResults();
+    panelMenuGigante_ = new MainMenuPanel(services_.context.language, this);
+    panelMenuGigante_->hide();
+    panelMenuGigante_->onClose = [this] { CloseMainMenuPanel(); };
+    panelMenuGigante_->onLesson = [this](int n) {
+        if (fading_) return;
+        engine_.noteLessonChosen(n);
+        if (engine_.interruptOnErrors()) {
+            SelectLesson(n - 1);
+        } else {
+            startLesson(content_->startLessonExam(n - 1));
+        }
+        CloseMainMenuPanel();
+    };
+    panelMenuGigante_->onEntry = [this](const std::string& entry) {
+        if (fading_) return;
+        if (entry == "PanelMenuExitProgram") {
+            close();
+        } else if (entry == "PanelMenuInterruptOnErrors") {
+            const InterruptRestart r = engine_.toggleInterruptOnErrors();
+            startLesson(r.practice ? content_->selectLesson(r.index) : content_->startLessonExam(r.index));
+            CloseMainMenuPanel();
+        }
+        // The other commands come with the menus' commands.
+    };
+    panelMenuGigante_->onCornerSwitch = [this](int corner) {
+        if (!titleSwitches_.flip(corner)) return;
+        const bool neither = !titleShown_ && !title2Shown_;
+        titleShown_ = false;
+        title2Shown_ = neither;
+        layoutWindow();
+    };
+    inputShield_ = new QWidget(this);
+    inputShield_->setObjectName("InputShield");
+    inputShield_->hide();
+
+    // The key filter of the whole application, active while this window is the active one.
+    keys_ = new ApplicationTypingKeys(
+        this, [this](int ch) { FormKeyPress(ch); }, [this](int vk) { FormKeyUp(vk); });
+    engine_.setKeyStateProvider(&keys_->heldKeys());
+    setFocusPolicy(Qt::StrongFocus);
+    ApplyLanguage();
+}
+
+QAction* TForm1::option(QMenu* menu, const char* name, Txt text, bool checked) {
+    QAction* a = menu->addAction(toQString(services_.context.language.text(text)));
+    a->setObjectName(name);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    return a;
+}
+
+void TForm1::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("MainMenu1");
+    mnuUsuario_ = menuBar_->addMenu(QString());
+    mnuUsuario_->setObjectName("mnuUsuario");
+    mnuLecciones_ = menuBar_->addMenu(QString());
+    mnuLecciones_->setObjectName("mnuLecciones");
+    mnuExamenes_ = menuBar_->addMenu(QString());
+    mnuExamenes_->setObjectName("mnuExamenes");
+    mnuJuegos_ = menuBar_->addMenu(QString());
+    mnuJuegos_->setObjectName("mnuJuegos");
+    mnuJuegos_->menuAction()->setVisible(showJuegos_);
+    mnuOpciones_ = menuBar_->addMenu(QString());
+    mnuOpciones_->setObjectName("mnuOpciones");
+    mnuAyuda_ = menuBar_->addMenu(QString());
+    mnuAyuda_->setObjectName("mnuAyuda");
+    mnuPausa_ = menuBar_->addAction(QString());
+    mnuPausa_->setObjectName("mnuPausa");
+    connect(mnuPausa_, &QAction::triggered, this, [this] { engine_.pause(); });
+
+    QAction* salir = mnuUsuario_->addAction(QString());
+    salir->setObjectName("mnuSalir");
+    connect(salir, &QAction::triggered, this, [this] { close(); });
+    for (Txt t : {Txt::MenuGameLetterRain, Txt::MenuGameSailingLetter, Txt::MenuGameSlipperyLetter}) {
+        mnuJuegos_->addAction(toQString(services_.context.language.text(t)))->setEnabled(false);
+    }
+
+    mnuConSonidoTeclas_ = option(mnuOpciones_, "mnuConSonidoTeclas", Txt::MenuKeySounds, true);
+    mnuConSonidoErrores_ = option(mnuOpciones_, "mnuConSonidoErrores", Txt::MenuErrorSoundsAccelOnE, true);
+    mnuOpciones_->addSeparator();
+    mnuDiferenciar_ = option(mnuOpciones_, "mnuDiferenciar", Txt::MenuMatchCase, true);
+    mnuManos_ = option(mnuOpciones_, "mnuManos", Txt::MenuViewHands, false);
+    mnuTeclado_ = option(mnuOpciones_, "mnuTeclado", Txt::MenuViewKeyboard, false);
+    mnuBannerVisible_ =
+        mnuOpciones_->addAction(toQString(services_.context.language.text(Txt::MenuCorkBoard)));
+    mnuBannerVisible_->setObjectName("mnuBannerVisible");
+    mnuTecladoColorines_ = option(mnuOpciones_, "mnuTecladoColorines", Txt::MenuFingerColours, true);
+    mnuVerLineaSiguiente_ = option(mnuOpciones_, "mnuVerLineaSiguiente", Txt::MenuViewNextLine, false);
+    mnuNoRomperPalabras_ = option(mnuOpciones_, "mnuNoRomperPalabras", Txt::MenuNoBreakWords, true);
+    mnuVerResultados_ = option(mnuOpciones_, "mnuVerResultados", Txt::MenuViewRealTimeResults, true);
+    mnuOpciones_->addSeparator();
+    mnuAparienciaClasica_ = option(mnuOpciones_, "mnuAparienciaClasica", Txt::MenuUseClassicVersion, false);
+    mnuAparienciaClasica_->setVisible(false);
+
+    connect(mnuDiferenciar_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        engine_.setMatchCase(on);
+    });
+    connect(mnuManos_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        engine_.options.showHands = on;
+        guides_->setHandsVisible(on);
+    });
+    connect(mnuTeclado_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        engine_.options.showKeyboard = on;
+        guides_->setKeyboardVisible(on);
+    });
+    connect(mnuTecladoColorines_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        engine_.options.fingerColours = on;
+    });
+    connect(mnuBannerVisible_, &QAction::triggered, this, [this] { mnuBannerVisibleClick(); });
+    connect(mnuVerLineaSiguiente_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        nextShown_ = on;
+        engine_.options.showNextLine = on;
+        ApplyFont(zoneFont_);
+    });
+    connect(mnuNoRomperPalabras_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        engine_.options.noBreakWords = on;
+        engine_.resplitFromSegmentStart();
+    });
+    connect(mnuVerResultados_, &QAction::triggered, this, [this] { toggleResults(); });
+    connect(mnuAparienciaClasica_, &QAction::triggered, this, [this](bool on) {
+        engine_.stopTimers();
+        ApplyAppearance(on);
+    });
+    for (QAction* a : {mnuConSonidoTeclas_, mnuConSonidoErrores_}) {
+        connect(a, &QAction::triggered, this, [this] { engine_.stopTimers(); });
+    }
+
+    QAction* tips = mnuAyuda_->addAction(QString());
+    tips->setObjectName("mnuConsejosGenerales");
+    connect(tips, &QAction::triggered, this, [this] {
+        content_->toggleGeneralTips();
+        showExplanation();
+    });
+    rebuildLessonMenus();
+}
+
+// The lessons and exams menus from their models; the lessons and exams of the sets start from them.
+void TForm1::rebuildLessonMenus() {
+    const auto fill = [this](QMenu* menu, const MenuModel& model, auto& self) -> void {
+        for (QAction* a : menu->actions()) {
+            if (a->objectName().isEmpty() || a->objectName().startsWith("mnuBuilt")) {
+                menu->removeAction(a);
+                a->deleteLater();
+            }
+        }
+        std::function<void(QMenu*, const std::vector<MenuItem>&)> add =
+            [&](QMenu* m, const std::vector<MenuItem>& items) {
+                for (const MenuItem& item : items) {
+                    if (!item.visible) continue;
+                    if (item.isSeparator()) {
+                        m->addSeparator();
+                        continue;
+                    }
+                    if (!item.children.empty()) {
+                        add(m->addMenu(toQString(item.caption)), item.children);
+                        continue;
+                    }
+                    QAction* a = m->addAction(toQString(item.caption));
+                    a->setObjectName(QString::fromStdString(item.name.empty() ? "mnuBuilt" : item.name));
+                    a->setCheckable(item.checked || item.radio);
+                    a->setChecked(item.checked);
+                    const MenuAction action = item.action;
+                    switch (action.kind) {
+                        case MenuActionKind::SelectLesson:
+                            connect(a, &QAction::triggered, this,
+                                    [this, action] { SelectLesson(action.index); });
+                            break;
+                        case MenuActionKind::StartLessonExam:
+                            connect(a, &QAction::triggered, this,
+                                    [this, action] { startLesson(content_->startLessonExam(action.index)); });
+                            break;
+                        case MenuActionKind::StartExam:
+                            connect(a, &QAction::triggered, this,
+                                    [this, action] { startLesson(content_->startExam(action.index)); });
+                            break;
+                        case MenuActionKind::None:
+                            a->setEnabled(false);  // headers
+                            break;
+                        default:
+                            a->setEnabled(false);  // the commands of the next stage
+                            break;
+                    }
+                }
+            };
+        add(menu, model.items);
+        (void)self;
+    };
+    mnuLecciones_->clear();
+    mnuExamenes_->clear();
+    fill(mnuLecciones_, BuildLessonsMenu(*content_, {}), fill);
+    fill(mnuExamenes_, BuildExamsMenu(*content_, {}), fill);
+}
+
+void TForm1::buildTitle() {
+    panelTitulo_ = new QWidget(this);
+    panelTitulo_->setObjectName("PanelTitulo");
+    shapeTitulo_ = new RoundedShape(panelTitulo_, "ShapeTitulo", 16);
+    shapeTitulo_->setColours(win(kTitleBrush), win(kTitlePen));
+    shapeFranja_ = new RoundedShape(panelTitulo_, "ShapeFranja", 10);
+    shapeFranja_->setColours(win(kStripBrush), win(kTitlePen));
+    imgTitulo_ = new SvgPicture(QStringLiteral(":/classic/title_art.svg"), panelTitulo_);
+    imgTitulo_->setObjectName("ImgTitulo");
+    imgTitulo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labelTeclora_ =
+        makeLabel(panelTitulo_, "LabelTeclora", classicFont("Arial", 38, true), kWindowFontColour);
+    labelTeclora_->setText(QStringLiteral("CursoTeclora"));
+    labelVersion_ = makeLabel(panelTitulo_, "LabelVersion", classicFont("Arial", 12), kWindowFontColour);
+    labelVersion_->setText(QString::fromLatin1(kVersionText) + " " + kBuildText);
+    labelFecha_ = makeLabel(panelTitulo_, "LabelFecha", classicFont("Arial", 15, true), kWindowFontColour);
+    labelReloj_ = makeLabel(panelTitulo_, "LabelReloj", classicFont("Arial", 26, true), kWindowFontColour);
+    imgxmin_ = new SvgPicture(QStringLiteral(":/classic/xmin_normal.svg"), panelTitulo_);
+    imgxmin_->setObjectName("Imgxmin");
+    imgxmin_->setCursor(Qt::PointingHandCursor);
+    connect(imgxmin_, &SvgPicture::mouseMoved, this, [this](QPoint p) {
+        const QString f = p.x() < 27 ? QStringLiteral(":/classic/xmin_minimizar.svg")
+                                     : QStringLiteral(":/classic/xmin_cerrar.svg");
+        if (imgxmin_->file() != f) imgxmin_->load(f);
+    });
+    connect(imgxmin_, &SvgPicture::mouseLeft, this,
+            [this] { imgxmin_->load(QStringLiteral(":/classic/xmin_normal.svg")); });
+    imgxmin_->installEventFilter(this);
+
+    imgBotoncito_ = new RoundedShape(panelTitulo_, "imgBotoncito", 8);
+    static_cast<RoundedShape*>(imgBotoncito_)->setColours(Qt::white, win(kTitlePen));
+    imgBotoncito_->hide();
+    const char* names[] = {"LabelMnuUsuarios", "LabelmnuLecciones", "LabelmnuExamenes",
+                           "LabelmnuJuegos",   "LabelmnuOpciones",  "LabelmnuAyuda"};
+    titleMenus_ = {mnuUsuario_, mnuLecciones_, mnuExamenes_, mnuJuegos_, mnuOpciones_, mnuAyuda_};
+    for (const char* n : names) {
+        QLabel* l = makeLabel(panelTitulo_, n, classicFont("Arial", 16), kWindowFontColour);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        titleLabels_.push_back(l);
+    }
+    labelmnuPausa_ = makeLabel(panelTitulo_, "LabelmnuPausa", classicFont("Arial", 16, true), 0x2626C8);
+    labelmnuPausa_->setCursor(Qt::PointingHandCursor);
+    labelmnuPausa_->installEventFilter(this);
+
+    panelTitulo2_ = new QWidget(this);
+    panelTitulo2_->setObjectName("PanelTitulo2");
+    imgBanner_ = new SvgPicture(QStringLiteral(":/classic/banner.svg"), panelTitulo2_);
+    imgBanner_->setObjectName("ImgBanner");
+    imgBanner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* strip = new SvgPicture(QStringLiteral(":/classic/menu_open.svg"), panelTitulo2_);
+    strip->setObjectName("PanelAbrirPanelMenuGigante");
+    strip->setCursor(Qt::PointingHandCursor);
+    connect(strip, &SvgPicture::clicked, this, [this] { OpenMainMenuPanel(); });
+    panelTitulo2_->hide();
+    for (QWidget* w :
+         {static_cast<QWidget*>(panelTitulo_), panelTitulo2_, static_cast<QWidget*>(labelTeclora_)}) {
+        w->installEventFilter(this);
+    }
+}
+
+void TForm1::buildZone() {
+    panelLineas_ = new QWidget(this);
+    panelLineas_->setObjectName("PanelLineas");
+    panelLineas_->installEventFilter(this);
+    shapeLineas_ = new RoundedShape(panelLineas_, "ShapeLineas", 12);
+    labelACopiar_ = makeLabel(panelLineas_, "LabelACopiar", zoneFont_, 0);
+    labelSiguiente_ = makeLabel(panelLineas_, "LabelSiguiente", zoneFont_, 0x808080);
+    pbEscrito_ = new TypedPaintBox(panelLineas_);
+    pbEscrito_->setTypingFont(zoneFont_);
+    imgFlecha_ = new SvgPicture(panelLineas_);
+    imgFlecha_->setObjectName("ImgFlecha");
+    imgFlecha_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    imgFlecha_->resize(14, 23);
+    imgFlecha_->hide();
+    labelError_ = makeLabel(panelLineas_, "LabelError", classicFont("Courier New", kErrorPixels, true, true),
+                            kErrorLineColour);
+    labelError_->setAlignment(Qt::AlignCenter);
+    const QString hint = toQString(services_.context.language.text(Txt::PanelWritingArea));
+    for (QWidget* w : std::initializer_list<QWidget*>{panelLineas_, labelACopiar_, labelSiguiente_,
+                                                      pbEscrito_, imgFlecha_, labelError_}) {
+        w->setToolTip(hint);
+        if (w != panelLineas_) w->installEventFilter(this);
+    }
+}
+
+void TForm1::buildResults() {
+    panelResultados_ = new QWidget(this);
+    panelResultados_->setObjectName("PanelResultados");
+    panelResultados_->installEventFilter(this);
+    shapeResultados_ = new RoundedShape(panelResultados_, "ShapeResultados", 12);
+    const QFont f = classicFont("Arial", 13, true);
+    labelNLinea_ = makeLabel(panelResultados_, "LabelNLinea", f, 0);
+    labelTiempo_ = makeLabel(panelResultados_, "LabelTiempo", f, 0);
+    labelPPM_ = makeLabel(panelResultados_, "LabelPPM", f, 0);
+    labelPalabrasM_ = makeLabel(panelResultados_, "LabelPalabrasM", f, 0);
+    labelNPalabras_ = makeLabel(panelResultados_, "LabelNPalabras", f, 0);
+    labelNErrores_ = makeLabel(panelResultados_, "LabelNErrores", f, 0);
+    labelNAciertos_ = makeLabel(panelResultados_, "LabelNAciertos", f, 0);
+    labelNota_ = makeLabel(panelResultados_, "LabelNota", f, 0);
+    labelProgresoLinea_ = makeLabel(panelResultados_, "LabelProgresoLinea", classicFont("Arial", 12), 0);
+    labelProgresoTotal_ = makeLabel(panelResultados_, "LabelProgresoTotal", classicFont("Arial", 12), 0);
+    panelProgresoLinea_ = new QWidget(panelResultados_);
+    panelProgresoLinea_->setObjectName("PanelProgresoLinea");
+    panelProgresoTotal_ = new QWidget(panelResultados_);
+    panelProgresoTotal_->setObjectName("PanelProgresoTotal");
+    shapeProgresoLinea_ = new QWidget(panelProgresoLinea_);
+    shapeProgresoLinea_->setObjectName("ShapeProgresoLinea");
+    shapeProgresoTotal_ = new QWidget(panelProgresoTotal_);
+    shapeProgresoTotal_->setObjectName("ShapeProgresoTotal");
+    imgCara_ = new SvgPicture(panelResultados_);
+    imgCara_->setObjectName("imgCara");
+    imgCara_->setCursor(Qt::PointingHandCursor);
+    imgCara_->setToolTip(toQString(services_.context.language.text(Txt::HintShowPetOnly)));
+    connect(imgCara_, &SvgPicture::clicked, this, [this] { toggleResults(); });
+
+    panelCara_ = new QWidget(this);
+    panelCara_->setObjectName("PanelCara");
+    panelCara_->installEventFilter(this);
+    paintBox2_ = new RoundedShape(panelCara_, "PaintBox2", 12);
+    imgCaraG_ = new SvgPicture(panelCara_);
+    imgCaraG_->setObjectName("ImgCaraG");
+    imgCaraG_->setCursor(Qt::PointingHandCursor);
+    connect(imgCaraG_, &SvgPicture::clicked, this, [this] {
+        engine_.stopTimers();
+        imgCaraG_->hide();
+        labelNotaPPM_->show();
+    });
+    labelNTema_ = makeLabel(panelCara_, "LabelNTema", classicFont("Arial", 14, true), 0);
+    labelNTema_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labelNTema_->setWordWrap(true);
+    labelNotaPPM_ = makeLabel(panelCara_, "LabelNotaPPM", classicFont("Arial", 13, true), 0);
+    labelNotaPPM_->setCursor(Qt::PointingHandCursor);
+    labelNotaPPM_->hide();
+    labelNotaPPM_->installEventFilter(this);
+    panelCara_->hide();
+
+    panelExplica_ = new QWidget(this);
+    panelExplica_->setObjectName("PanelExplica");
+    panelExplica_->installEventFilter(this);
+    shapeExplica_ = new RoundedShape(panelExplica_, "ShapeExplica", 16);
+    imgLogo_ = new SvgPicture(QStringLiteral(":/classic/logo_background.svg"), panelExplica_);
+    imgLogo_->setObjectName("ImgLogoFondo");
+    imgLogo_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    labelArchivo_ = makeLabel(panelExplica_, "LabelArchivo", classicFont("Verdana", 17, true), 0);
+    labelExplica_ = makeLabel(panelExplica_, "LabelExplica", classicFont("Verdana", 15), 0);
+    labelExplica_->setWordWrap(true);
+    labelExplica_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelExplica_->setToolTip(toQString(services_.context.language.text(Txt::PanelLessonExplanations)));
+    for (QWidget* w : {static_cast<QWidget*>(labelArchivo_), static_cast<QWidget*>(labelExplica_)}) {
+        w->installEventFilter(this);
+    }
+
+    panelInferior_ = new QWidget(this);
+    panelInferior_->setObjectName("PanelInferior");
+    panelInferior_->installEventFilter(this);
+    labelInferior_ = makeLabel(panelInferior_, "LabelInferior", classicFont("Arial", 10), 0x808080);
+    labelInferior_->setText(QString::fromUtf8("Teclora · ") + kVersionText);
+    label4_ = new QLabel(panelInferior_);
+    label4_->setObjectName("Label4");
+    label4_->setGeometry(0, 0, 17, kFooterHeight);
+    label4_->installEventFilter(this);
+}
+
+void TForm1::ApplyLanguage() {
+    if (!built_) return;
+    const Language& lang = services_.context.language;
+    const auto t = [&lang](Txt id) { return toQString(lang.text(id)); };
+    mnuUsuario_->setTitle(t(Txt::MenuSession));
+    mnuLecciones_->setTitle(t(Txt::MenuLessons));
+    mnuExamenes_->setTitle(t(Txt::MenuExams));
+    mnuJuegos_->setTitle(t(Txt::MenuGames));
+    mnuOpciones_->setTitle(t(Txt::MenuOptions));
+    mnuAyuda_->setTitle(t(Txt::MenuHelp));
+    mnuPausa_->setText(t(Txt::MenuPause).toUpper());
+    findChild<QAction*>("mnuSalir")->setText(t(Txt::MenuExit));
+    findChild<QAction*>("mnuConsejosGenerales")->setText(t(Txt::MenuGeneralTips));
+    const Txt popups[] = {Txt::MenuSessionPopup, Txt::MenuLessonsPopup, Txt::MenuExamsPopup,
+                          Txt::MenuGamesPopup,   Txt::MenuOptionsPopup, Txt::MenuHelpPopup};
+    for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
+        titleLabels_[i]->setText(t(popups[i]));
+        titleLabels_[i]->adjustSize();
+    }
+    labelmnuPausa_->setText(t(Txt::MenuPausePopup).toUpper());
+    labelmnuPausa_->adjustSize();
+    panelMenuGigante_->ApplyLanguage();
+    if (!imgCaraG_->isHidden()) imgCaraG_->setToolTip(t(Txt::HintShowScoreByObjective));
+    engine_.refreshAfterKey();
+    refreshStats(engine_.snapshot());
+    layoutWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Showing, sizing and layout
+
+void TForm1::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
+        FormShow();
+    }
+    timer1_.start();
+    Timer1Timer();
+}
+
+void TForm1::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    // Idle means no CPU: nothing ticks while the window is hidden.
+    timer1_.stop();
+    engine_.stopTimers();
+}
+
+void TForm1::FormShow() {
+    build();
+    if (services_.prepareSounds) services_.prepareSounds();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+    const Size screenSize{avail.width(), avail.height()};
+    const Size min = minimumWindowSize(screenSize);
+    setMinimumSize(min.width, min.height);
+    const Size size = firstShowSize(screenSize, guides_->keyboardHeight());
+    setGeometry(avail.left(), avail.top(), size.width, size.height);
+    ApplyAppearance(classic_);
+    ApplyFont(zoneFont_);
+    if (avail.width() <= 800 || avail.height() <= 600) {
+        if (avail.width() <= 800) {
+            services_.dialogs.ShowMessageBox(
+                multiline(services_.context.language.text(Txt::MsgScreenResolutionTooLow)),
+                MessageKind::Warning);
+        }
+    } else if (!services_.modes.test(Mode::Turbo) && !services_.modes.test(Mode::BasicFullScreen)) {
+        mnuManos_->setChecked(true);
+        mnuTeclado_->setChecked(true);
+        engine_.options.showHands = true;
+        engine_.options.showKeyboard = true;
+        guides_->setHandsVisible(true);
+        guides_->setKeyboardVisible(true);
+    }
+    panelMenuGigante_->buildLessonList(content_->lessonCount());
+    engine_.setInterruptOnErrors(true);
+    if (classic_) {
+        titleShown_ = false;
+        title2Shown_ = false;
+    }
+    SelectLesson(0);
+    layoutWindow();
+    activateWindow();
+    setFocus();
+}
+
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    FormResize();
+}
+
+void TForm1::FormResize() {
+    if (!built_) return;
+    // The minimum size keeps the window at least 900 x 650; only a window wider than the screen is
+    // brought back inside it.
+    if (QScreen* s = screen()) {
+        const int screenWidth = s->availableGeometry().width();
+        if (width() > screenWidth) {
+            resize(screenWidth - 5, height());
+            return;
+        }
+    }
+    engine_.stopTimers();
+    layoutWindow();
+}
+
+int TForm1::zoneHeightFor(int pixels) const {
+    const QFont f = classicFont("Courier New", pixels, zoneFont_.bold(), zoneFont_.italic());
+    ZoneParts parts;
+    parts.copyHeight = QFontMetrics(f).height();
+    parts.errorHeight = QFontMetrics(labelError_->font()).height();
+    parts.nextHeight = parts.copyHeight;
+    parts.nextShown = nextShown_;
+    return stackZone(parts).height;
+}
+
+void TForm1::ApplyFont(const QFont& requested) {
+    build();
+    QFont font = requested;
+    font.setKerning(false);
+    // A font so large that the window would pass the screen is brought down to the largest that fits.
+    if (QScreen* s = screen()) {
+        const int other =
+            kTitleHeight + kFooterHeight + 200 + (menuBar_->isVisible() ? menuBar_->height() : 0);
+        const int pixels = clampFontPixels(
+            font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height(),
+            [this](int px) { return zoneHeightFor(px); }, other, s->availableGeometry().height());
+        font.setPixelSize(pixels);
+    }
+    zoneFont_ = font;
+    zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont_);
+    labelACopiar_->setFont(font);
+    labelSiguiente_->setFont(font);
+    pbEscrito_->setTypingFont(font);
+    layoutWindow();
+    const int zoneWidth = shapeLineas_->width() - 2 * kZonePadding;
+    engine_.applyFont([this](std::string_view text) { return typedTextWidth(*zoneMetrics_, text); },
+                      zoneWidth, panelLineas_->width());
+    placeArrow();
+}
+
+void TForm1::layoutWindow() {
+    if (!built_) return;
+    const AppearanceValues& look = appearanceValues(classic_);
+    const int w = width();
+    int top = 0;
+    int bottom = height();
+    menuBar_->setVisible(look.menuBarShown);
+    if (look.menuBarShown) {
+        menuBar_->setGeometry(0, 0, w, menuBar_->sizeHint().height());
+        top += menuBar_->height();
+    }
+    const bool reduced = services_.modes.test(Mode::Turbo) || services_.modes.test(Mode::SubZero);
+    panelTitulo_->setVisible(titleShown_ && !reduced);
+    panelTitulo2_->setVisible(title2Shown_ && !reduced);
+    if (panelTitulo2_->isVisible()) {
+        // A stretched banner: its height follows the width, within reason.
+        const int h = std::min(w / 7, 110);
+        panelTitulo2_->setGeometry(0, top, w, h);
+        panelTitulo2_->findChild<SvgPicture*>("PanelAbrirPanelMenuGigante")->setGeometry(0, 0, 15, h);
+        imgBanner_->setGeometry(15, 0, w - 15, h);
+        top += h;
+    }
+    if (panelTitulo_->isVisible()) {
+        panelTitulo_->setGeometry(0, top, w, kTitleHeight);
+        layoutTitle();
+        top += kTitleHeight;
+    }
+    const bool footer = !look.systemCaption && !title2Shown_;
+    panelInferior_->setVisible(footer);
+    if (footer) {
+        bottom -= kFooterHeight;
+        panelInferior_->setGeometry(0, bottom, w, kFooterHeight);
+        labelInferior_->adjustSize();
+        labelInferior_->move((w - labelInferior_->width()) / 2, 0);
+    }
+    layoutZone();
+    const int zoneH = panelLineas_->height();
+    if (look.zoneAtBottom) {
+        panelLineas_->move(0, bottom - zoneH);
+        bottom -= zoneH;
+    } else {
+        panelLineas_->move(0, top);
+        top += zoneH;
+    }
+    const int middle = std::max(0, bottom - top);
+    // Built while the window was already showing: the regions are shown here.
+    panelLineas_->show();
+    panelExplica_->show();
+    panelResultados_->setVisible(resultsShown_);
+    panelCara_->setVisible(!resultsShown_ && !services_.modes.test(Mode::SubZero));
+    panelResultados_->setGeometry(0, top, kResultsWidth, middle);
+    panelCara_->setGeometry(0, top, kResultsWidth, middle);
+    layoutResults();
+    panelExplica_->setGeometry(kResultsWidth, top, w - kResultsWidth, middle);
+    const int ew = panelExplica_->width();
+    shapeExplica_->setGeometry(kExplicaBorder / 2, kExplicaBorder / 2, ew - kExplicaBorder,
+                               middle - kExplicaBorder);
+    imgLogo_->setGeometry(ew - 190, middle - 150, 160, 120);
+    imgLogo_->setVisible(look.backgroundLogo && middle > 220);
+    labelArchivo_->setGeometry(34, 26, ew - 68, QFontMetrics(labelArchivo_->font()).height());
+    labelExplica_->setGeometry(34, 30 + labelArchivo_->height() + 6, ew - 68,
+                               std::max(0, middle - 62 - labelArchivo_->height()));
+    panelMenuGigante_->setGeometry(0, 0, w, height());
+    inputShield_->setGeometry(rect());
+    placeArrow();
+}
+
+void TForm1::layoutTitle() {
+    const int w = panelTitulo_->width();
+    shapeTitulo_->setGeometry(10, 10, w - 20, kTitleHeight - 20);
+    shapeFranja_->setGeometry(22, kTitleHeight - 56, w - 44, 36);
+    imgTitulo_->setGeometry(30, 18, 90, 60);
+    labelTeclora_->adjustSize();
+    labelTeclora_->move(132, 26);
+    imgxmin_->setGeometry(w - 10 - 14 - 68, 18, 68, 18);
+    labelReloj_->adjustSize();
+    labelReloj_->move(imgxmin_->x() - 24 - labelReloj_->width(), 16);
+    labelFecha_->adjustSize();
+    labelFecha_->move(labelReloj_->x() + labelReloj_->width() - labelFecha_->width(),
+                      16 + labelReloj_->height());
+    const int stripY = shapeFranja_->y();
+    labelVersion_->adjustSize();
+    labelVersion_->move(shapeFranja_->x() + 14, stripY + (36 - labelVersion_->height()) / 2);
+    labelmnuPausa_->move(shapeTitulo_->x() + shapeTitulo_->width() - 23 - labelmnuPausa_->width(),
+                         stripY + (36 - labelmnuPausa_->height()) / 2);
+    std::vector<int> widths;
+    std::vector<bool> visible;
+    for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
+        widths.push_back(titleLabels_[i]->width());
+        visible.push_back(titleMenus_[i]->menuAction()->isVisible());
+    }
+    const int rowLeft = labelVersion_->x() + labelVersion_->width() + 20;
+    const std::vector<int> lefts = titleMenuRow(widths, visible, rowLeft, labelmnuPausa_->x() - 20);
+    for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
+        titleLabels_[i]->setVisible(lefts[i] >= 0);
+        if (lefts[i] >= 0) titleLabels_[i]->move(lefts[i], stripY + (36 - titleLabels_[i]->height()) / 2);
+    }
+}
+
+void TForm1::layoutZone() {
+    const int w = width();
+    ZoneParts parts;
+    parts.copyHeight = zoneMetrics_->height();
+    parts.errorHeight = QFontMetrics(labelError_->font()).height();
+    parts.nextHeight = parts.copyHeight;
+    parts.nextShown = nextShown_;
+    const ZoneStack s = stackZone(parts);
+    panelLineas_->resize(w, s.height);
+    shapeLineas_->setGeometry(kZoneBorder - 1, kZoneBorder - 1, w - 2 * kZoneBorder + 2,
+                              s.height - 2 * kZoneBorder + 2);
+    const int x = shapeLineas_->x() + kZonePadding;
+    const int innerWidth = shapeLineas_->width() - 2 * kZonePadding;
+    labelACopiar_->setGeometry(x, s.copyTop, innerWidth, parts.copyHeight);
+    pbEscrito_->setGeometry(x - 2, s.typedTop, innerWidth + 4, parts.copyHeight);
+    imgFlecha_->move(imgFlecha_->x(), s.arrowTop);
+    labelSiguiente_->setGeometry(x, s.nextTop, innerWidth, parts.copyHeight);
+    labelSiguiente_->setVisible(nextShown_);
+    labelError_->setGeometry(x, s.errorTop, innerWidth, parts.errorHeight);
+    if (engine_.active()) engine_.resplitAfterResize(innerWidth);
+    engine_.setZoneWidth(innerWidth);
+}
+
+void TForm1::layoutResults() {
+    const int h = panelResultados_->height();
+    shapeResultados_->setGeometry(6, 6, kResultsWidth - 10, h - 12);
+    int y = 18;
+    for (QLabel* l : {labelNLinea_, labelTiempo_, labelPPM_, labelPalabrasM_, labelNPalabras_, labelNErrores_,
+                      labelNAciertos_, labelNota_}) {
+        l->setGeometry(18, y, kResultsWidth - 30, 20);
+        y += 23;
+    }
+    y += 6;
+    for (auto [label, bar] : {std::pair{labelProgresoLinea_, panelProgresoLinea_},
+                              std::pair{labelProgresoTotal_, panelProgresoTotal_}}) {
+        label->setGeometry(18, y, kResultsWidth - 30, 17);
+        bar->setGeometry(18, y + 18, kResultsWidth - 38, 10);
+        shapeProgresoLinea_->resize(shapeProgresoLinea_->width(), 10);
+        shapeProgresoTotal_->resize(shapeProgresoTotal_->width(), 10);
+        y += 36;
+    }
+    const int faceSize = std::clamp(h - y - 20, 0, 56);
+    imgCara_->setGeometry((kResultsWidth - faceSize) / 2, y + std::max(0, (h - y - faceSize - 14) / 2),
+                          faceSize, faceSize);
+    imgCara_->setVisible(faceSize >= 24);
+
+    paintBox2_->setGeometry(6, 6, kResultsWidth - 10, h - 12);
+    const int big = std::clamp(std::min(h - 90, kResultsWidth - 40), 40, 139);
+    imgCaraG_->setGeometry((kResultsWidth - big) / 2, 24, big, big);
+    labelNTema_->setGeometry(14, 24 + big + 14, kResultsWidth - 28, std::max(20, h - big - 60));
+    labelNotaPPM_->setGeometry(16, 24, kResultsWidth - 30, std::max(20, h - 48));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Appearances, title panels and the main menu panel
+
+void TForm1::ApplyAppearance(bool classic) {
+    build();
+    classic_ = classic;
+    mnuAparienciaClasica_->setChecked(classic);
+    applyColours();
+    setCaptionShown(appearanceValues(classic).systemCaption || title2Shown_);
+    layoutWindow();
+    refreshStats(engine_.snapshot());
+    engine_.refreshAfterKey();
+}
+
+void TForm1::applyColours() {
+    const AppearanceValues& look = appearanceValues(classic_);
+    shapeLineas_->setColours(win(look.zoneBrush), win(look.zonePen));
+    setTextColour(labelACopiar_, win(look.copyColour));
+    pbEscrito_->setColours(win(look.zoneBrush), win(look.copyColour));
+    imgFlecha_->load(look.arrow == ArrowPicture::Brown ? QStringLiteral(":/classic/arrow_brown.svg")
+                                                       : QStringLiteral(":/classic/arrow_white.svg"));
+    shapeExplica_->setColours(win(look.explanationBrush), win(look.explanationPen));
+    shapeResultados_->setColours(win(look.resultsBrush), win(look.resultsPen));
+    paintBox2_->setColours(win(look.resultsBrush), win(look.resultsPen));
+    for (QLabel* l : {labelNLinea_, labelTiempo_, labelPPM_, labelPalabrasM_, labelNPalabras_, labelNErrores_,
+                      labelNAciertos_, labelNota_, labelProgresoLinea_, labelProgresoTotal_, labelNotaPPM_,
+                      labelNTema_}) {
+        setTextColour(l, win(look.resultsFont));
+    }
+    setTextColour(labelExplica_, win(look.explanationFont));
+    setTextColour(labelArchivo_, win(look.explanationFont));
+    const QColor progress = win(look.progressColour);
+    for (QWidget* bar : {panelProgresoLinea_, panelProgresoTotal_})
+        setBackground(bar, progress.lighter(classic_ ? 104 : 170));
+    for (QWidget* fill : {shapeProgresoLinea_, shapeProgresoTotal_}) setBackground(fill, progress);
+    // The classic appearance draws the arrow white on white: it gets a navy outline in its picture.
+    setFace(face_);
+}
+
+void TForm1::setCaptionShown(bool systemCaption) {
+    const bool frameless = !systemCaption;
+    if (bool(windowFlags() & Qt::FramelessWindowHint) == frameless) return;
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::FramelessWindowHint, frameless);
+    if (isVisible() && windowHandle()) {
+        // Hiding a modal window would end its run: the frame changes on the shown window instead.
+        overrideWindowFlags(flags);
+        windowHandle()->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void TForm1::mnuBannerVisibleClick() {
+    if (classic_) return;  // the cork-board menu belongs to the default appearance
+    engine_.stopTimers();
+    corkBoard_ = !corkBoard_;
+    titleShown_ = !corkBoard_;
+    title2Shown_ = corkBoard_;
+    setCaptionShown(title2Shown_);
+    layoutWindow();
+    guides_->setHandsVisible(engine_.options.showHands);
+}
+
+bool TForm1::mainMenuOpen() const {
+    return panelMenuGigante_ && panelMenuGigante_->isVisible();
+}
+
+void TForm1::fadeThen(const std::function<void()>& middle) {
+    const bool fades = fadesAvailable() && !services_.modes.test(Mode::BasicFullScreen) && isVisible();
+    if (!fades) {
+        middle();
+        return;
+    }
+    // A non-blocking fade out, the change, a fade in; clicks and keys wait until it is over.
+    fading_ = true;
+    inputShield_->raise();
+    inputShield_->show();
+    if (!fade_) {
+        fade_ = new QVariantAnimation(this);
+        fade_->setDuration(110);
+        connect(fade_, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    }
+    fade_->disconnect(this, nullptr);
+    connect(fade_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    fade_->setStartValue(1.0);
+    fade_->setEndValue(0.0);
+    connect(
+        fade_, &QVariantAnimation::finished, this,
+        [this, middle] {
+            middle();
+            fade_->disconnect(this, nullptr);
+            connect(fade_, &QVariantAnimation::valueChanged, this,
+                    [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+            connect(
+                fade_, &QVariantAnimation::finished, this,
+                [this] {
+                    setWindowOpacity(1.0);
+                    inputShield_->hide();
+                    fading_ = false;
+                },
+                Qt::SingleShotConnection);
+            fade_->setStartValue(0.0);
+            fade_->setEndValue(1.0);
+            fade_->start();
+        },
+        Qt::SingleShotConnection);
+    fade_->start();
+}
+
+void TForm1::OpenMainMenuPanel() {
+    if (fading_ || mainMenuOpen()) return;
+    engine_.stopTimers();
+    PanelOptions o;
+    o.sound = mnuConSonidoTeclas_->isChecked() || mnuConSonidoErrores_->isChecked();
+    o.letterReading = engine_.options.readLetters;
+    o.hands = mnuManos_->isChecked();
+    o.keyboard = mnuTeclado_->isChecked();
+    o.matchCase = mnuDiferenciar_->isChecked();
+    o.interruptOnErrors = engine_.interruptOnErrors();
+    o.backspaceInExams = engine_.options.allowBackspace;
+    o.enterKey = engine_.options.useEnter;
+    o.userLoggedIn = !services_.context.userLabel.empty();
+    panelMenuGigante_->refreshOptions(o);
+    fadeThen([this] {
+        panelMenuGigante_->setGeometry(rect());
+        panelMenuGigante_->raise();
+        panelMenuGigante_->show();
+        guides_->setHandsVisible(false);
+        guides_->setKeyboardVisible(false);
+    });
+}
+
+void TForm1::CloseMainMenuPanel() {
+    if (fading_ || !mainMenuOpen()) return;
+    fadeThen([this] {
+        panelMenuGigante_->hide();
+        guides_->setHandsVisible(mnuManos_->isChecked());
+        guides_->setKeyboardVisible(mnuTeclado_->isChecked());
+        setFocus();
+    });
+}
+
+void TForm1::ShowTitleMenu(QMenu* menu, QLabel* label) {
+    if (fading_) return;
+    if (menu == mnuLecciones_) rebuildLessonMenus();
+    engine_.stopTimers();
+    hoverTitleLabel(label, false);
+    menu->popup(label->mapToGlobal(QPoint(0, label->height())));
+}
+
+void TForm1::hoverTitleLabel(QLabel* label, bool on) {
+    QFont f = label->font();
+    f.setBold(on || label == labelmnuPausa_);
+    f.setUnderline(on);
+    label->setFont(f);
+    label->adjustSize();
+    if (on) {
+        imgBotoncito_->setGeometry(label->x() - 7, label->y() - 5, label->width() + 14, label->height() + 10);
+        imgBotoncito_->show();
+        imgBotoncito_->stackUnder(label);
+    } else {
+        imgBotoncito_->hide();
+    }
+}
+
+void TForm1::toggleResults() {
+    engine_.stopTimers();
+    refreshStats(engine_.snapshot());
+    resultsShown_ = !resultsShown_;
+    panelResultados_->setVisible(resultsShown_);
+    panelCara_->setVisible(!resultsShown_ && !services_.modes.test(Mode::SubZero));
+    imgCaraG_->show();
+    labelNotaPPM_->hide();
+    mnuVerResultados_->setChecked(resultsShown_);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (!built_) return QDialog::eventFilter(watched, event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    const auto titleIndex = std::find(titleLabels_.begin(), titleLabels_.end(), label);
+    const bool titleLabel = label && (titleIndex != titleLabels_.end() || label == labelmnuPausa_);
+    switch (event->type()) {
+        case QEvent::Enter:
+            if (titleLabel) hoverTitleLabel(label, true);
+            return false;
+        case QEvent::Leave:
+            if (titleLabel) hoverTitleLabel(label, false);
+            return false;
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() != Qt::LeftButton || fading_) return false;
+            if (titleLabel) {
+                if (label == labelmnuPausa_) {
+                    engine_.pause();
+                } else {
+                    ShowTitleMenu(titleMenus_[titleIndex - titleLabels_.begin()], label);
+                }
+                return true;
+            }
+            if (watched == imgxmin_ || watched == label4_ || watched == labelNotaPPM_) return false;
+            // Any background element moves the window, as its caption would.
+            const bool fullScreen =
+                services_.modes.test(Mode::BasicFullScreen) && !services_.modes.liteProper();
+            if (!fullScreen && windowHandle()) windowHandle()->startSystemMove();
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->button() != Qt::LeftButton || fading_) return false;
+            if (watched == imgxmin_) {
+                if (m->position().x() < 27) {
+                    showMinimized();
+                } else {
+                    close();
+                }
+                return true;
+            }
+            if (watched == label4_) {
+                ApplyAppearance(!classic_);
+                return true;
+            }
+            if (watched == labelNotaPPM_) {
+                toggleResults();
+                return true;
+            }
+            return false;
+        }
+        default:
+            return QDialog::eventFilter(watched, event);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Keys, timers and activation
+
+void TForm1::FormKeyPress(int ch) {
+    if (fading_ || mainMenuOpen()) return;
+    if (ch < 0) {
+        engine_.keyPressOutsideCodePage();
+    } else {
+        engine_.keyPress(static_cast<unsigned char>(ch));
+    }
+}
+
+void TForm1::FormKeyUp(int virtualKey) {
+    if (fading_ || mainMenuOpen()) return;
+    engine_.keyUp(virtualKey);
+}
+
+void TForm1::TimerPPMTimer() {
+    engine_.secondsTick(isVisible());
+}
+
+void TForm1::TimerDespistadosTimer() {
+    engine_.idleTimeout();
+}
+
+void TForm1::Timer1Timer() {
+    if (!built_ || !isVisible()) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    labelReloj_->setText(now.toString(QStringLiteral("HH:mm")));
+    const QLocale locale(services_.context.language.isEnglish() ? QLocale::English : QLocale::Spanish);
+    labelFecha_->setText(locale.toString(now.date(), QStringLiteral("d MMMM")));
+    if (panelTitulo_->isVisible()) layoutTitle();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && built_) {
+        if (isActiveWindow()) {
+            engine_.windowActivated();
+        } else if (isVisible()) {
+            engine_.windowDeactivated();
+        }
+    }
+}
+
+void TForm1::done(int r) {
+    engine_.stopTimers();
+    guides_->setHandsVisible(false);
+    guides_->setKeyboardVisible(false);
+    QDialog::done(r);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Lessons
+
+void TForm1::SelectLesson(int index) {
+    startLesson(content_->selectLesson(index));
+}
+
+void TForm1::startLesson(const LessonStart& start) {
+    SessionStart s;
+    s.lines = start.workingLines;
+    s.exam = start.examMode;
+    s.lessonNumber = start.lessonNumber;
+    s.lessonCount = content_->lessonCount();
+    s.setIndex = content_->setIndex();
+    s.lessonLabel = start.label;
+    engine_.startSession(std::move(s));
+    if (start.lessonNumber >= 1 && !start.examMode) panelMenuGigante_->checkLesson(start.lessonNumber);
+    showExplanation();
+}
+
+void TForm1::showExplanation() {
+    const LessonStart& cur = content_->current();
+    labelArchivo_->setText(multiline(cur.label).replace(QChar('\n'), QChar(' ')).simplified());
+    labelNTema_->setText(toQString(cur.label));
+    labelExplica_->setText(multiline(content_->explanation()));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// What the engine shows
+
+void TForm1::playFeedback(std::string_view sound) {
+    SoundSwitches switches;
+    switches.keySound = mnuConSonidoTeclas_->isChecked();
+    switches.errorSound = mnuConSonidoErrores_->isChecked();
+    if (feedbackSoundAllowed(sound, switches)) services_.sounds.play(SoundModule::Program, sound, false);
+}
+
+void TForm1::showMessage(const std::string& text) {
+    if (built_) labelError_->setText(toQString(text));
+}
+
+void TForm1::showSegments(const std::string& shown, const std::string& next) {
+    if (!built_) return;
+    labelACopiar_->setText(toQString(shown));
+    labelSiguiente_->setText(toQString(next));
+}
+
+void TForm1::showTyped(std::span<const TypedKey> record, int typedWidth) {
+    if (!built_) return;
+    pbEscrito_->setRecord(record);
+    typedWidth_ = typedWidth;
+    placeArrow();
+}
+
+void TForm1::placeArrow() {
+    imgFlecha_->move(typedWidth_ + pbEscrito_->x() + 1, imgFlecha_->y());
+}
+
+void TForm1::showArrow(bool visible) {
+    if (built_) imgFlecha_->setVisible(visible);
+}
+
+void TForm1::guideHands(unsigned char next, bool fingerColours) {
+    guides_->MostrarDedo(next, fingerColours);
+}
+
+void TForm1::guideKeyboard(unsigned char next, bool fingerColours) {
+    guides_->ResaltarTecla(next, fingerColours);
+}
+
+void TForm1::readLetter(unsigned char) {
+    // The letter-reading library comes with the options.
+}
+
+void TForm1::startTimer(EngineTimer timer) {
+    (timer == EngineTimer::Seconds ? timerPPM_ : timerDespistados_).start();
+}
+
+void TForm1::stopTimer(EngineTimer timer) {
+    (timer == EngineTimer::Seconds ? timerPPM_ : timerDespistados_).stop();
+}
+
+void TForm1::refreshStats(const StatsSnapshot& snapshot) {
+    if (!built_) return;
+    const ProgressPanelWidths widths{panelProgresoTotal_->width(), panelProgresoLinea_->width()};
+    const StatsDisplay d = RefreshStats(snapshot, services_.context.language.value(), widths);
+    labelNotaPPM_->setText(multiline(d.labelNotaPPM));
+    labelTiempo_->setText(toQString(d.labelTiempo));
+    labelPPM_->setText(toQString(d.labelPPM));
+    labelPalabrasM_->setText(toQString(d.labelPalabrasM));
+    labelNPalabras_->setText(toQString(d.labelNPalabras));
+    labelNErrores_->setText(toQString(d.labelNErrores));
+    labelNAciertos_->setText(toQString(d.labelNAciertos));
+    labelNota_->setText(toQString(d.labelNota));
+    labelNLinea_->setText(toQString(d.labelNLinea));
+    labelProgresoLinea_->setText(toQString(d.labelProgresoLinea));
+    labelProgresoTotal_->setText(toQString(d.labelProgresoTotal));
+    shapeProgresoLinea_->resize(d.lineShapeWidth, 10);
+    shapeProgresoTotal_->resize(d.totalShapeWidth, 10);
+    if (d.face) setFace(*d.face);
+}
+
+void TForm1::setFace(Face face) {
+    face_ = face;
+    const FaceVariant variant = appearanceValues(classic_).faces;
+    imgCara_->load(faceFile(face, variant));
+    imgCaraG_->load(faceFile(face, variant));
+}
+
+void TForm1::showFullProgress() {
+    if (!built_) return;
+    shapeProgresoLinea_->resize(panelProgresoLinea_->width(), 10);
+    shapeProgresoTotal_->resize(panelProgresoTotal_->width(), 10);
+}
+
+void TForm1::showPause() {
+    services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(Txt::MsgProgramPaused)),
+                                     MessageKind::Information);
+}
+
+void TForm1::sessionReset() {
+    if (!built_) return;
+    labelArchivo_->clear();
+    labelNTema_->clear();
+    labelExplica_->clear();
+}
+
+void TForm1::lessonFinished(const LessonEnd& end) {
+    ++lessonsFinished_;
+    if (end.examResults) windows_.resultadosExamen().showFromCourse(*end.examResults);
+    // The lesson results window, the stored results and the next lesson come with the users' part.
+}
+
+}  // namespace teclora

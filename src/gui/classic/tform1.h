@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TForm1: the classic course window. It shows the segment to copy, the typed keys, the arrow under the
+// next character, the live figures, the face and the lesson's explanation, in the default or the
+// classic appearance; its rules live in core/classic (typing_engine.h, window_layout.h).
+
+#include <QDialog>
+#include <QTimer>
+#include <memory>
+
+#include "core/classic/typing_engine.h"
+#include "core/classic/window_layout.h"
+#include "core/content/course_content.h"
+#include "core/foundation/clock.h"
+#include "gui/classic/guide_calls.h"
+
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QAction;
+class QVariantAnimation;
+
+namespace teclora {
+
+struct WindowServices;
+class Windows;
+class SvgPicture;
+class RoundedShape;
+class TypedPaintBox;
+class MainMenuPanel;
+class ApplicationTypingKeys;
+
+class TForm1 : public QDialog, private TypingOutput {
+    Q_OBJECT
+  public:
+    TForm1(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The hands and keyboard windows; null guides until they are connected.
+    void setGuides(GuideCalls* guides);
+
+    // Launcher preparations: the Classic option (classic appearance) and the Nuevo option (the games,
+    // generator and timed-test items shown).
+    void prepareClassic();
+    void prepareNuevo();
+
+    // Handlers.
+    void FormShow();
+    void FormKeyPress(int ch);  // a CP1252 character, 13 for Enter, -1 for one the code page lacks
+    void FormKeyUp(int virtualKey);
+    void FormResize();
+    void TimerPPMTimer();
+    void TimerDespistadosTimer();
+    void Timer1Timer();
+    void ApplyFont(const QFont& font);
+    void ApplyAppearance(bool classic);
+    void mnuBannerVisibleClick();
+    void OpenMainMenuPanel();
+    void CloseMainMenuPanel();
+    void ShowTitleMenu(QMenu* menu, QLabel* label);
+    void SelectLesson(int index);
+    void ApplyLanguage();
+
+    TypingEngine& engine() { return engine_; }
+    CourseContent& content() {
+        build();
+        return *content_;
+    }
+    bool built() const { return built_; }
+    bool classicAppearance() const { return classic_; }
+    bool corkBoardMenu() const { return corkBoard_; }
+    bool mainMenuOpen() const;
+    bool fading() const { return fading_; }
+    int lessonsFinished() const { return lessonsFinished_; }
+    QTimer& timerPPM() { return timerPPM_; }
+    const QFont& zoneFont() const { return zoneFont_; }
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int r) override;
+
+  private:
+    // TypingOutput.
+    void playFeedback(std::string_view sound) override;
+    void showMessage(const std::string& text) override;
+    void showSegments(const std::string& shown, const std::string& next) override;
+    void showTyped(std::span<const TypedKey> record, int typedWidth) override;
+    void showArrow(bool visible) override;
+    void guideHands(unsigned char next, bool fingerColours) override;
+    void guideKeyboard(unsigned char next, bool fingerColours) override;
+    void readLetter(unsigned char ch) override;
+    void startTimer(EngineTimer timer) override;
+    void stopTimer(EngineTimer timer) override;
+    void refreshStats(const StatsSnapshot& snapshot) override;
+    void showFullProgress() override;
+    void showPause() override;
+    void sessionReset() override;
+    void lessonFinished(const LessonEnd& end) override;
+
+    void build();
+    void buildTitle();
+    void buildZone();
+    void buildResults();
+    void buildMenus();
+    void rebuildLessonMenus();
+    void layoutWindow();
+    void layoutZone();
+    void layoutTitle();
+    void layoutResults();
+    void applyColours();
+    void setFace(Face face);
+    void startLesson(const LessonStart& start);
+    void showExplanation();
+    void toggleResults();
+    void placeArrow();
+    void fadeThen(const std::function<void()>& middle);
+    void setCaptionShown(bool systemCaption);
+    void hoverTitleLabel(QLabel* label, bool on);
+    int zoneHeightFor(int pixels) const;
+    QAction* option(QMenu* menu, const char* name, Txt text, bool checked);
+
+    WindowServices& services_;
+    Windows& windows_;
+    SystemClock clock_;
+    NullGuideCalls nullGuides_;
+    GuideCalls* guides_ = &nullGuides_;
+    std::unique_ptr<CourseContent> content_;  // the course material is read at first show
+    TypingEngine engine_;
+    QFont zoneFont_;
+    std::unique_ptr<QFontMetrics> zoneMetrics_;
+    QTimer timerPPM_;
+    QTimer timerDespistados_;
+    QTimer timer1_;
+    ApplicationTypingKeys* keys_ = nullptr;
+
+    bool built_ = false;
+    bool firstShowDone_ = false;
+    bool classic_ = false;
+    bool corkBoard_ = false;
+    bool titleShown_ = true;    // PanelTitulo
+    bool title2Shown_ = false;  // PanelTitulo2
+    bool fading_ = false;
+    bool resultsShown_ = true;  // PanelResultados (else PanelCara)
+    bool nextShown_ = false;    // mnuVerLineaSiguiente
+    int typedWidth_ = 0;
+    int lessonsFinished_ = 0;
+    SwitchPair titleSwitches_;
+    SwitchPair corkSwitches_;
+    Face face_ = Face::Smiling;
+
+    // Regions.
+    QMenuBar* menuBar_ = nullptr;
+    QWidget* panelTitulo_ = nullptr;
+    QWidget* panelTitulo2_ = nullptr;
+    QWidget* panelLineas_ = nullptr;
+    QWidget* panelResultados_ = nullptr;
+    QWidget* panelCara_ = nullptr;
+    QWidget* panelExplica_ = nullptr;
+    QWidget* panelInferior_ = nullptr;
+    MainMenuPanel* panelMenuGigante_ = nullptr;
+    QWidget* inputShield_ = nullptr;
+    QVariantAnimation* fade_ = nullptr;
+
+    // Title.
+    RoundedShape* shapeTitulo_ = nullptr;
+    RoundedShape* shapeFranja_ = nullptr;
+    QLabel* labelTeclora_ = nullptr;
+    QLabel* labelVersion_ = nullptr;
+    QLabel* labelFecha_ = nullptr;
+    QLabel* labelReloj_ = nullptr;
+    SvgPicture* imgTitulo_ = nullptr;
+    SvgPicture* imgxmin_ = nullptr;
+    SvgPicture* imgBanner_ = nullptr;
+    QWidget* imgBotoncito_ = nullptr;
+    std::vector<QLabel*> titleLabels_;  // LabelMnuUsuarios ... LabelmnuAyuda
+    std::vector<QMenu*> titleMenus_;
+    QLabel* labelmnuPausa_ = nullptr;
+
+    // Typing zone.
+    RoundedShape* shapeLineas_ = nullptr;
+    QLabel* labelACopiar_ = nullptr;
+    SvgPicture* imgFlecha_ = nullptr;
+    TypedPaintBox* pbEscrito_ = nullptr;
+    QLabel* labelSiguiente_ = nullptr;
+    QLabel* labelError_ = nullptr;
+
+    // Results, face and explanation.
+    RoundedShape* shapeResultados_ = nullptr;
+    QLabel* labelTiempo_ = nullptr;
+    QLabel* labelPPM_ = nullptr;
+    QLabel* labelPalabrasM_ = nullptr;
+    QLabel* labelNPalabras_ = nullptr;
+    QLabel* labelNErrores_ = nullptr;
+    QLabel* labelNAciertos_ = nullptr;
+    QLabel* labelNota_ = nullptr;
+    QLabel* labelNLinea_ = nullptr;
+    QLabel* labelProgresoLinea_ = nullptr;
+    QLabel* labelProgresoTotal_ = nullptr;
+    QWidget* panelProgresoLinea_ = nullptr;
+    QWidget* panelProgresoTotal_ = nullptr;
+    QWidget* shapeProgresoLinea_ = nullptr;
+    QWidget* shapeProgresoTotal_ = nullptr;
+    SvgPicture* imgCara_ = nullptr;
+    QLabel* labelNotaPPM_ = nullptr;
+    RoundedShape* paintBox2_ = nullptr;
+    SvgPicture* imgCaraG_ = nullptr;
+    QLabel* labelNTema_ = nullptr;
+    RoundedShape* shapeExplica_ = nullptr;
+    QLabel* labelArchivo_ = nullptr;
+    QLabel* labelExplica_ = nullptr;
+    SvgPicture* imgLogo_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* labelInferior_ = nullptr;
+
+    // Menus.
+    QMenu* mnuUsuario_ = nullptr;
+    QMenu* mnuLecciones_ = nullptr;
+    QMenu* mnuExamenes_ = nullptr;
+    QMenu* mnuJuegos_ = nullptr;
+    QMenu* mnuOpciones_ = nullptr;
+    QMenu* mnuAyuda_ = nullptr;
+    QAction* mnuPausa_ = nullptr;
+    QAction* mnuVerLineaSiguiente_ = nullptr;
+    QAction* mnuNoRomperPalabras_ = nullptr;
+    QAction* mnuVerResultados_ = nullptr;
+    QAction* mnuDiferenciar_ = nullptr;
+    QAction* mnuBannerVisible_ = nullptr;
+    QAction* mnuAparienciaClasica_ = nullptr;
+    QAction* mnuManos_ = nullptr;
+    QAction* mnuTeclado_ = nullptr;
+    QAction* mnuTecladoColorines_ = nullptr;
+    QAction* mnuConSonidoTeclas_ = nullptr;
+    QAction* mnuConSonidoErrores_ = nullptr;
+    bool showJuegos_ = false;
+};
+
+}  // namespace teclora

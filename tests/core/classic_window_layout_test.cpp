@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "core/classic/window_layout.h"
+
+namespace teclora {
+namespace {
+
+TEST(ClassicWindowLayout, AppearanceTable) {
+    const AppearanceValues& d = appearanceValues(false);
+    const AppearanceValues& c = appearanceValues(true);
+    EXPECT_EQ(d.zoneBrush, 12380662u);
+    EXPECT_EQ(d.zonePen, 675170u);
+    EXPECT_EQ(d.copyColour, 168904u);
+    EXPECT_EQ(d.arrow, ArrowPicture::Brown);
+    EXPECT_EQ(d.resultsBrush, 14811116u);
+    EXPECT_EQ(d.resultsFont, 2008111u);
+    EXPECT_EQ(d.explanationFont, 12675840u);
+    EXPECT_EQ(d.progressColour, 10249472u);
+    EXPECT_FALSE(d.zoneAtBottom);
+    EXPECT_FALSE(d.menuBarShown);
+    EXPECT_FALSE(d.systemCaption);
+    EXPECT_TRUE(d.backgroundLogo);
+    // The classic appearance: white shapes, navy text, the zone at the bottom, the system's frame.
+    EXPECT_EQ(c.zoneBrush, 0xFFFFFFu);
+    EXPECT_EQ(c.explanationBrush, 0xFFFFFFu);
+    EXPECT_EQ(c.resultsPen, 0xFFFFFFu);
+    EXPECT_EQ(c.copyColour, 0x800000u);  // clNavy
+    EXPECT_EQ(c.arrow, ArrowPicture::White);
+    EXPECT_EQ(c.faces, FaceVariant::White);
+    EXPECT_EQ(c.progressColour, 14609391u);
+    EXPECT_EQ(c.resultsFont, 13661981u);
+    EXPECT_TRUE(c.zoneAtBottom);
+    EXPECT_TRUE(c.menuBarShown);
+    EXPECT_TRUE(c.systemCaption);
+    EXPECT_FALSE(c.backgroundLogo);
+}
+
+TEST(ClassicWindowLayout, ZoneHeightPerFont) {
+    struct Case {
+        int copy, error, next;
+        bool nextShown;
+        int height, arrowTop, errorTop;
+    };
+    // copy + arrow 23 + copy + error + 2 x 10, plus the next line when shown.
+    const Case cases[] = {
+        {43, 32, 43, false, 43 + 23 + 43 + 32 + 20, 10 + 40, 10 + 40 + 23 + 43},
+        {43, 32, 43, true, 43 + 23 + 43 + 32 + 20 + 43, 10 + 40, 10 + 40 + 23 + 43 + 43},
+        {80, 32, 80, false, 80 + 23 + 80 + 32 + 20, 10 + 77, 10 + 77 + 23 + 80},
+    };
+    for (const Case& c : cases) {
+        ZoneParts p;
+        p.copyHeight = c.copy;
+        p.errorHeight = c.error;
+        p.nextHeight = c.next;
+        p.nextShown = c.nextShown;
+        const ZoneStack s = stackZone(p);
+        EXPECT_EQ(s.height, c.height);
+        EXPECT_EQ(s.arrowTop, c.arrowTop);
+        EXPECT_EQ(s.typedTop, s.arrowTop + 23);
+        EXPECT_EQ(s.errorTop, c.errorTop);
+        EXPECT_LE(s.errorTop + c.error, s.height);  // nothing sticks out of the panel
+    }
+}
+
+TEST(ClassicWindowLayout, MinimumSizeAndFirstShow) {
+    EXPECT_EQ(minimumWindowSize({1920, 1080}), (Size{900, 650}));
+    EXPECT_EQ(minimumWindowSize({800, 600}), (Size{800, 600}));
+    EXPECT_EQ(minimumWindowSize({1024, 600}), (Size{900, 600}));
+    EXPECT_EQ(firstShowSize({1920, 1080}, 300), (Size{1920, 770}));
+    EXPECT_EQ(firstShowSize({1024, 768}, 300), (Size{1024, 650}));  // never below the minimum
+}
+
+TEST(ClassicWindowLayout, FontClampedToTheScreen) {
+    const auto zone = [](int px) { return 2 * (px + px / 6) + 23 + 32 + 20; };
+    EXPECT_EQ(clampFontPixels(37, zone, 500, 1080), 37);
+    const int clamped = clampFontPixels(400, zone, 500, 1080);
+    EXPECT_LT(clamped, 400);
+    EXPECT_LE(zone(clamped) + 500, 1080);
+    EXPECT_GT(zone(clamped + 1) + 500, 1080);              // the largest that fits
+    EXPECT_EQ(clampFontPixels(400, zone, 5000, 1080), 8);  // never below the smallest
+}
+
+TEST(ClassicWindowLayout, TitleMenuRowCentredSkippingHidden) {
+    const auto row = titleMenuRow({50, 70, 60}, {true, false, true}, 100, 400);
+    // 50 + 20 + 60 = 130 wide, centred in 300: starts at 100 + 85.
+    EXPECT_EQ(row, (std::vector<int>{185, -1, 255}));
+    // Too narrow: the row starts at its left.
+    EXPECT_EQ(titleMenuRow({50, 70}, {true, true}, 100, 150), (std::vector<int>{100, 170}));
+}
+
+TEST(ClassicWindowLayout, PanelLessonList) {
+    const PanelLessonList list = panelLessonList(20);
+    EXPECT_EQ(list.height, 440);
+    ASSERT_EQ(list.entries.size(), 20u);
+    EXPECT_EQ(list.entries[0].name, "LeccionPM1");
+    EXPECT_EQ(list.entries[0].caption, "Lecci\xF3n 1");
+    EXPECT_EQ(list.entries[0].checkName, "ImgLeccionPM1");
+    EXPECT_EQ(list.entries[0].top, 20);  // 440 div 22
+    EXPECT_EQ(list.entries[19].top, 400);
+    EXPECT_EQ(list.entries[19].number, 20);
+    EXPECT_EQ(list.entries[19].left, 56);
+    EXPECT_EQ(list.entries[19].checkLeft, 20);
+    EXPECT_EQ(panelLessonList(0).entries.size(), 0u);
+    EXPECT_EQ(panelLessonList(0).height, 40);
+}
+
+TEST(ClassicWindowLayout, HiddenSwitchPair) {
+    SwitchPair pair;
+    EXPECT_FALSE(pair.flip(0));
+    EXPECT_FALSE(pair.flip(0));  // off again
+    EXPECT_FALSE(pair.flip(0));
+    EXPECT_TRUE(pair.flip(1));  // both on: fires and resets
+    EXPECT_FALSE(pair.on(0));
+    EXPECT_FALSE(pair.on(1));
+    EXPECT_FALSE(pair.flip(1));
+    EXPECT_TRUE(pair.flip(0));
+}
+
+}  // namespace
+}  // namespace teclora

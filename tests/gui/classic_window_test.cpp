@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classic course window offscreen: lesson 1 of the first set typed from its first key to its end
+// through the application-wide key filter, with a miss sent as a composed "á"; the typed row, the
+// arrow and the figures; both appearances, the cork board and the main menu panel.
+
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/foundation/feedback_recording_player.h"
+#include "gui/app/documents.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/classic/classic_widgets.h"
+#include "gui/classic/guide_calls.h"
+#include "gui/classic/tform1.h"
+#include "gui/foundation/scripted_dialogs.h"
+#include "platform/qt_text.h"
+
+using namespace teclora;
+
+namespace {
+
+// Records what the guides are told.
+struct RecordingGuides : GuideCalls {
+    std::vector<unsigned char> hands, keyboard;
+    bool handsVisible = false, keyboardVisible = false;
+    void MostrarDedo(unsigned char ch, bool) override { hands.push_back(ch); }
+    void ResaltarTecla(unsigned char ch, bool) override { keyboard.push_back(ch); }
+    void setHandsVisible(bool v) override { handsVisible = v; }
+    void setKeyboardVisible(bool v) override { keyboardVisible = v; }
+    int keyboardHeight() const override { return 0; }
+};
+
+}  // namespace
+
+class ClassicWindowTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir;
+        ProgramContext context;
+        Modes modes{{}, false};
+        ScriptedDialogs dialogs;
+        RecordingSoundPlayer sounds;
+        std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
+        WindowServices services{context, modes, dialogs, sounds, *documents, [](const QString&) {}};
+        std::unique_ptr<Windows> windows;
+        RecordingGuides guides;
+        Fixture() {
+            context.dataFolder = dir.path().toStdString();
+            sounds.addSound(SoundModule::Program, "ACIERTO");
+            sounds.addSound(SoundModule::Program, "FALLO");
+            windows = std::make_unique<Windows>(services);
+            windows->form1().setGuides(&guides);
+        }
+        TForm1& open() {
+            TForm1& w = windows->form1();
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (!QTest::qWaitForWindowActive(&w)) qWarning("window not active");
+            // The offscreen screen is too small for the guides to come on by themselves.
+            for (const char* name : {"mnuManos", "mnuTeclado"}) {
+                QAction* a = w.findChild<QAction*>(name);
+                if (!a->isChecked()) a->trigger();
+            }
+            return w;
+        }
+    };
+
+    static QString text(QWidget* w, const char* name) {
+        auto* l = w->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<missing %1>").arg(name);
+    }
+    // A key as the keyboard sends it, to whichever child has the focus.
+    static void key(QWidget* target, const QString& text, Qt::Key k = Qt::Key_unknown) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+    static void commit(QWidget* target, const QString& text) {
+        QInputMethodEvent im;
+        im.setCommitString(text);
+        QApplication::sendEvent(target, &im);
+    }
+
+  private slots:
+    void createdHiddenAndBuiltOnFirstShow() {
+        Fixture fx;
+        TForm1& w = fx.windows->form1();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.built());
+        QVERIFY(!w.findChild<QLabel*>("LabelACopiar"));
+        QVERIFY(!w.timerPPM().isActive());
+    }
+
+    void typesLessonOneToItsEnd() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        QVERIFY(w.built());
+        const std::vector<std::string> lines = w.engine().workingLines();
+        QVERIFY(lines.size() > 5);
+        QCOMPARE(text(&w, "LabelACopiar"), toQString(w.engine().shownSegment()));
+        QVERIFY(text(&w, "LabelACopiar").startsWith("asdf"));
+        QVERIFY(text(&w, "LabelExplica").contains(QString::fromUtf8("fila guía")));
+        QCOMPARE(text(&w, "LabelNLinea"), QString::fromUtf8("Línea: 1 / %1").arg(lines.size()));
+        if (w.screen()->availableGeometry().width() <= 800) {
+            QVERIFY(
+                fx.dialogs.messages().value(0).startsWith(QString::fromUtf8("La resolución de la pantalla")));
+        }
+
+        // A composed "á" where "a" is expected: a miss, named in the message line; the focus is
+        // on a child, and the application-wide filter still hands the key to the window.
+        QWidget* child = w.findChild<QWidget*>("PanelExplica");
+        commit(child, QString::fromUtf8("á"));
+        QCOMPARE(w.engine().stats().errors, 1);
+        QCOMPARE(text(&w, "LabelError"), QString::fromUtf8("Error: Ha pulsado \"á\" Pulse \"a\""));
+        // A dead key waiting for its letter types nothing and is no miss.
+        key(&w, QString(), Qt::Key_Dead_Acute);
+        QCOMPARE(w.engine().stats().errors, 1);
+
+        // Type the first keys and look at the typed row and the arrow.
+        key(&w, "a");
+        QCOMPARE(fx.guides.hands.back(), 's');  // the next character, after each key
+        QCOMPARE(fx.guides.keyboard.back(), 's');
+        key(&w, "s");
+        auto* pb = w.findChild<TypedPaintBox*>("PBEscrito");
+        auto* arrow = w.findChild<QWidget*>("ImgFlecha");
+        QVERIFY(pb && arrow);
+        QCOMPARE(pb->record().size(), 2u);
+        const int typedWidth = QFontMetrics(w.zoneFont()).horizontalAdvance("as");
+        QCOMPARE(arrow->x(), typedWidth + pb->x() + 1);
+        QCOMPARE(text(&w, "LabelError"), QString());
+        QCOMPARE(text(&w, "LabelNAciertos"), QString::fromUtf8("Nº de aciertos: 2 (67%)"));
+
+        // The rest of the lesson, every character as expected ("ñ" as the key's text).
+        int guard = 0;
+        while (w.engine().active() && guard++ < 5000) {
+            const unsigned char next =
+                static_cast<unsigned char>(w.engine().currentLine()[w.engine().position() - 1]);
+            key(child, toQString(std::string(1, static_cast<char>(next))));
+        }
+        QCOMPARE(w.lessonsFinished(), 1);
+        QCOMPARE(fx.sounds.played.front().name, std::string("FALLO"));
+        QVERIFY(!w.engine().active());  // nobody is logged in: the session resets
+        QCOMPARE(text(&w, "LabelACopiar"), QString());
+        QCOMPARE(fx.guides.hands.size() > lines.size(), true);
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_default.png"));
+    }
+
+    void missesAreRedInAnExamAndTabArrivesAtRelease() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        w.engine().startSession({{std::string("ab\tcd ")}, true, 0, 20, 0, "Examen"});
+        key(&w, "x");
+        key(&w, "b");
+        auto* pb = w.findChild<TypedPaintBox*>("PBEscrito");
+        QCOMPARE(pb->record().size(), 2u);
+        const QImage img = pb->grab().toImage();
+        const int missRight = 2 + QFontMetrics(w.zoneFont()).horizontalAdvance("x");
+        bool red = false;
+        for (int x = 2; x < missRight && !red; ++x) {
+            for (int y = 0; y < img.height() && !red; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                red = c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            }
+        }
+        QVERIFY(red);
+        // Tab: nothing at the press, the key at the release.
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+        QApplication::sendEvent(&w, &press);
+        QCOMPARE(w.engine().position(), 3);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, "\t");
+        QApplication::sendEvent(&w, &release);
+        QCOMPARE(w.engine().position(), 4);
+        QCOMPARE(w.engine().stats().hits, 2);
+        // A character the code page lacks matches nothing.
+        key(&w, QString(QChar(0x263A)));
+        QCOMPARE(w.engine().stats().errors, 2);
+    }
+
+    void inactiveWindowTakesNoKeys() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        key(&other, "a");
+        QCOMPARE(w.engine().stats().hits, 0);
+        QVERIFY(w.engine().active());
+    }
+
+    void appearancesCorkBoardAndMainMenu() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        auto* zone = w.findChild<QWidget*>("PanelLineas");
+        auto* explica = w.findChild<QWidget*>("PanelExplica");
+        QVERIFY(zone->y() < explica->y());  // default: the zone on top
+        QVERIFY(!w.findChild<QMenuBar*>("MainMenu1")->isVisible());
+        QVERIFY(w.findChild<QWidget*>("PanelInferior")->isVisible());
+        w.ApplyAppearance(true);
+        QVERIFY(zone->y() > explica->y());  // classic: at the bottom
+        QVERIFY(w.findChild<QMenuBar*>("MainMenu1")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>("PanelInferior")->isVisible());
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_classic.png"));
+        w.mnuBannerVisibleClick();  // ignored in the classic appearance
+        QVERIFY(!w.corkBoardMenu());
+        w.ApplyAppearance(false);
+        w.mnuBannerVisibleClick();
+        QVERIFY(w.findChild<QWidget*>("PanelTitulo2")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>("PanelTitulo")->isVisible());
+        QVERIFY(!w.findChild<QWidget*>("PanelInferior")->isVisible());
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_cork.png"));
+        // The main menu panel: no fade offscreen, keys ignored while it is open, a lesson chosen.
+        w.OpenMainMenuPanel();
+        QVERIFY(w.mainMenuOpen());
+        QVERIFY(!fx.guides.keyboardVisible);
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_menu_panel.png"));
+        auto* lesson3 = w.findChild<QLabel*>("LeccionPM3");
+        QVERIFY(lesson3);
+        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^LeccionPM\\d+$")).size(), 20);
+        key(&w, "a");
+        QCOMPARE(w.engine().stats().hits, 0);
+        QTest::mouseClick(lesson3, Qt::LeftButton);
+        QVERIFY(!w.mainMenuOpen());
+        QCOMPARE(w.engine().lessonNumber(), 3);
+        QVERIFY(fx.guides.keyboardVisible);
+    }
+
+    void resizeKeepsMinimumAndResplitsFromTheSegment() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        const QRect avail = w.screen()->availableGeometry();
+        const Size min = minimumWindowSize({avail.width(), avail.height()});
+        QCOMPARE(w.minimumSize(), QSize(min.width, min.height));
+        w.resize(300, 200);
+        QCOMPARE(w.size().width() >= min.width && w.size().height() >= min.height, true);
+        const int errors = w.engine().stats().errors;
+        for (char c : std::string("asdf jkl")) key(&w, QString(QChar(c)));
+        const std::string before = w.engine().shownSegment();
+        w.resize(1000, 700);
+        // What is shown still starts where the typing is; the next key is a hit.
+        QCOMPARE(w.engine().shownSegment().substr(0, 3), before.substr(0, 3));
+        key(&w, QString::fromUtf8("ñ"));
+        QCOMPARE(w.engine().stats().errors, errors);
+    }
+};
+
+QTEST_MAIN(ClassicWindowTest)
+#include "classic_window_test.moc"
