@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "window_bench_main.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWindow>
@@ -58,11 +60,4 @@ BENCHMARK(BM_ClassicKeyToRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TECLORA_WINDOW_BENCHMARK_MAIN()

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "window_bench_main.h"
+
 #include <QApplication>
 #include <QWindow>
 #include <string>
@@ -14,15 +16,6 @@
 #include "gui/guides/tf_teclado.h"
 
 namespace {
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "window_guides_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 void exposed(QWidget& w) {
     w.show();
@@ -39,7 +32,6 @@ const std::string& text() {
 
 // Arguments: finger colours (0/1), whole-window repaint (1) or the event loop's repaint (0).
 void BM_KeyboardHighlightAndRepaint(benchmark::State& state) {
-    app();
     teclora::ProgramContext context;
     teclora::TFTeclado keyboard(context.language, context.cheatMode);
     exposed(keyboard);
@@ -63,7 +55,6 @@ BENCHMARK(BM_KeyboardHighlightAndRepaint)
 
 // The blink: one timer tick and its repaint.
 void BM_KeyboardBlinkTick(benchmark::State& state) {
-    app();
     teclora::ProgramContext context;
     teclora::TFTeclado keyboard(context.language, context.cheatMode);
     exposed(keyboard);
@@ -76,7 +67,6 @@ void BM_KeyboardBlinkTick(benchmark::State& state) {
 BENCHMARK(BM_KeyboardBlinkTick)->Unit(benchmark::kMicrosecond);
 
 void BM_HandsRequestAndRepaint(benchmark::State& state) {
-    app();
     teclora::ProgramContext context;
     teclora::TfManos hands(context.language);
     exposed(hands);
@@ -90,7 +80,6 @@ BENCHMARK(BM_HandsRequestAndRepaint)->Unit(benchmark::kMicrosecond);
 
 // Created hidden at start-up: no controls, no pictures.
 void BM_CreateGuidesHidden(benchmark::State& state) {
-    app();
     teclora::ProgramContext context;
     for (auto _ : state) {
         teclora::TFTeclado keyboard(context.language, context.cheatMode);
@@ -101,3 +90,5 @@ void BM_CreateGuidesHidden(benchmark::State& state) {
 BENCHMARK(BM_CreateGuidesHidden)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+TECLORA_WINDOW_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "window_bench_main.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -81,14 +83,4 @@ BENCHMARK(BM_CreateWindowsAndShowTimedTest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The application lives in main(), so it is destroyed before the program's static objects: a
-// static QApplication outlived parts of Qt it still used and crashed the exit.
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TECLORA_WINDOW_BENCHMARK_MAIN()

@@ -58,8 +58,8 @@ Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
     Language& language = services_.context.language;
     for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
-                   LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest,
-                   LanguageWindow::TFLanzador}) {
+                   LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
+                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }
