@@ -14,9 +14,9 @@ packages=(
   libreoffice-writer-nogui
   libespeak-ng-dev
 )
-# The sound measurement: a private sound server, its recorder (libpulse-simple) and XTest keys.
+# The sound measurement: a private sound server, its recorder (libpulse-simple), keys sent with XTest.
 if [ "${1:-}" = "--sound-bench" ]; then
-  packages+=(pulseaudio pulseaudio-utils libpulse-dev xdotool)
+  packages+=(pulseaudio pulseaudio-utils libpulse-dev libxtst-dev xdotool)
 fi
 
 missing=()
