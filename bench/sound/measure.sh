@@ -69,7 +69,7 @@ run_test() {
     local app=$!
     pids+=($app)
     local window
-    window=$(xdotool search --sync --onlyvisible --name '^Rapitest$' | head -1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rapitest$' | head -1)
     sleep 3
     local before
     before=$(rss $app)
@@ -78,11 +78,11 @@ run_test() {
     sort -u "$work/sound-libraries" | comm -23 - "$work/mapped-before" >"$work/sound-only"
     # "Abrir archivo": the button in the information panel.
     xdotool mousemove --window "$window" 106 215 click 1
-    xdotool search --sync --onlyvisible --name 'Seleccionar archivo|Select file' >/dev/null
+    timeout 20 xdotool search --sync --onlyvisible --name 'Seleccionar archivo|Select file' >/dev/null
     sleep 0.5
     xdotool type --delay 10 "$work/data/prueba.txt"
     xdotool key Return
-    xdotool search --sync --onlyvisible --name 'Escriba el tiempo|Enter the time' >/dev/null
+    timeout 20 xdotool search --sync --onlyvisible --name 'Escriba el tiempo|Enter the time' >/dev/null
     sleep 0.5
     xdotool type 5
     xdotool key Return
