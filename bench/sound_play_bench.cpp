@@ -1,40 +1,27 @@
-// The cost of starting a feedback sound on the key handler's thread.
+// The cost of starting a feedback sound on the key handler's thread, and of feeding the stream.
 //
 // BM_PlayFeedbackRules: the switch rules alone, through a recording player.
-// BM_QtPlayPreloaded:   QtSoundPlayer::play() on the preloaded effect, as a key press calls it
-//                       (it cuts off the previous sound, as two quick keys do).
-// BM_QtPlayColdEffect:  the same on an effect created and loaded just before, which the preloading avoids.
+// BM_StreamPlay:        SdlSoundPlayer::play() with the stream open, as a key press calls it (it cuts
+//                       off the previous sound, as two quick keys do). The stream goes to SDL's "dummy"
+//                       output unless SDL_AUDIODRIVER names another.
+// BM_MixBuffer:         one 5 ms buffer of the stream's callback while a clip plays.
 //
-// The delay from play() to the first samples reaching the device cannot be measured by this process: it
-// depends on the sound server's buffer (PulseAudio/PipeWire latency), and needs a device and a loopback
-// recording to observe. On a machine without a sound device QSoundEffect accepts play() and outputs nothing.
+// The delay from a key to the click leaving the sound server is measured by bench/sound/measure.sh.
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QSoundEffect>
-#include <QUrl>
-#include <memory>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
+#include "core/foundation/clip_mixer.h"
 #include "core/foundation/feedback_recording_player.h"
 #include "core/foundation/feedback_sounds.h"
-#include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
+#include "modules/sound/sdl_sound_player.h"
 
 namespace {
-
-QGuiApplication& app() {
-    static int argc = 1;
-    static char name[] = "sound_play_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* a = [] {
-        qputenv("QT_QPA_PLATFORM",
-                qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-        return new QGuiApplication(argc, argv);
-    }();
-    return *a;
-}
 
 void BM_PlayFeedbackRules(benchmark::State& state) {
     teclora::RecordingSoundPlayer player;
@@ -49,31 +36,36 @@ void BM_PlayFeedbackRules(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFeedbackRules);
 
-void BM_QtPlayPreloaded(benchmark::State& state) {
-    app();
-    auto player = teclora::makeProgramSoundPlayer(nullptr);
-    QCoreApplication::processEvents();  // let the effects finish loading
-    teclora::FeedbackSounds sounds(*player);
+void BM_StreamPlay(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    static int argc = 1;
+    static char name[] = "sound_play_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);  // the embedded sounds are Qt resources
+    teclora::SdlSoundPlayer player;
+    teclora::addProgramSounds(player, nullptr);
+    if (!player.streamOpen()) state.SkipWithError("no sound output");
+    teclora::FeedbackSounds sounds(player);
     bool hit = true;
     for (auto _ : state) {
         sounds.PlayFeedback(hit ? "ACIERTO" : "FALLO");
         hit = !hit;
     }
-    player->stop();
-    QCoreApplication::processEvents();
+    player.stop();
 }
-BENCHMARK(BM_QtPlayPreloaded)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StreamPlay)->Unit(benchmark::kMicrosecond);
 
-void BM_QtPlayColdEffect(benchmark::State& state) {
-    app();
-    teclora::initFoundationResources();
+void BM_MixBuffer(benchmark::State& state) {
+    constexpr int kRate = 48000;
+    teclora::ClipMixer mixer(kRate);
+    mixer.addClip(teclora::SoundModule::Program, "FALLO", std::vector<std::int16_t>(kRate, 1000));
+    std::vector<std::int16_t> buffer(kRate * teclora::SdlSoundPlayer::kBufferMs / 1000);
+    mixer.play(teclora::SoundModule::Program, "FALLO", true);
     for (auto _ : state) {
-        QSoundEffect effect;
-        effect.setSource(QUrl(teclora::kSoundHitUrl));
-        effect.play();
-        effect.stop();
+        mixer.mix(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
     }
 }
-BENCHMARK(BM_QtPlayColdEffect)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixBuffer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the program need.
 # Idempotent: runs apt-get (and its update) only when a package is missing.
+# Usage: install-deps.sh [--sound-bench]   (the extra option adds what bench/sound/measure.sh needs)
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libsodium-dev libzip-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins libgl-dev
+  libsodium-dev libzip-dev libsdl2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick libx11-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
@@ -14,6 +15,10 @@ packages=(
   libespeak-ng-dev
   qt6-translations-l10n
 )
+# The sound measurement: a private sound server, its recorder (libpulse-simple), keys sent with XTest.
+if [ "${1:-}" = "--sound-bench" ]; then
+  packages+=(pulseaudio pulseaudio-utils libpulse-dev libxtst-dev xdotool)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

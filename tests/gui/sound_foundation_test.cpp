@@ -1,34 +1,45 @@
 #include <QFile>
-#include <QSoundEffect>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 #include "core/foundation/feedback_sounds.h"
+#include "core/foundation/wave_clip.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
-#include "modules/sound/qt_sound_player.h"
+#include "modules/sound/sdl_sound_player.h"
 
 using namespace teclora;
 
 namespace {
 
-struct WaveFormat {
-    quint16 format, channels, bits;
-    quint32 rate, dataBytes;
-};
+QByteArray resource(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
-WaveFormat readWave(const QByteArray& d) {
-    auto u16 = [&](int at) { return quint16(quint8(d[at]) | quint8(d[at + 1]) << 8); };
-    auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
-    WaveFormat w{};
-    if (d.size() < 44 || !d.startsWith("RIFF") || d.mid(8, 4) != "WAVE") return w;
-    for (int at = 12; at + 8 <= d.size();) {
-        const QByteArray id = d.mid(at, 4);
-        const quint32 size = u32(at + 4);
-        if (id == "fmt ") w = {u16(at + 8), u16(at + 10), u16(at + 22), u32(at + 12), w.dataBytes};
-        if (id == "data") w.dataBytes = size;
-        at += 8 + int(size + (size & 1));
-    }
-    return w;
+std::optional<WaveClip> readResourceWave(const QString& file) {
+    const QByteArray bytes = resource(file);
+    std::string error;
+    return readWave(std::string_view(bytes.constData(), size_t(bytes.size())), error);
+}
+
+// The samples between the first and the last that is not silence.
+std::vector<std::int16_t> audible(std::vector<std::int16_t> samples) {
+    const auto loud = [](std::int16_t s) { return s != 0; };
+    samples.erase(std::find_if(samples.rbegin(), samples.rend(), loud).base(), samples.end());
+    samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(), loud));
+    return samples;
+}
+
+// SDL's sound output for the next player: "disk" writes the stream into a file at the pace of a
+// device, "dummy" throws it away at that pace, an unknown name is a machine without a device.
+void useOutput(const QByteArray& driver, const QString& file = QString()) {
+    qputenv("SDL_AUDIODRIVER", driver);
+    qputenv("SDL_DISKAUDIOFILE", file.toLocal8Bit());
 }
 
 }  // namespace
@@ -37,23 +48,24 @@ class SoundTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { initFoundationResources(); }
+    void init() { useOutput("dummy"); }  // the tests never depend on a real sound device
 
     void embeddedSoundsHaveTheirFormats() {
         const struct {
             QString file;
-            quint32 rate;
+            int rate;
         } sounds[] = {{QStringLiteral(":/foundation/sounds/acierto.wav"), 11025},
                       {QStringLiteral(":/foundation/sounds/fallo.wav"), 22050}};
         for (const auto& s : sounds) {
-            QFile f(s.file);
-            QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(s.file));
-            const WaveFormat w = readWave(f.readAll());
-            QCOMPARE(w.format, quint16(1));  // PCM
-            QCOMPARE(w.channels, quint16(1));
-            QCOMPARE(w.bits, quint16(16));
-            QCOMPARE(w.rate, s.rate);
+            const auto w = readResourceWave(s.file);
+            QVERIFY2(w, qPrintable(s.file));
+            QCOMPARE(w->format, 1);  // PCM
+            QCOMPARE(w->channels, 1);
+            QCOMPARE(w->bitsPerSample, 16);
+            QCOMPARE(w->rate, s.rate);
             // Short: a key click well under a tenth of a second, the buzz under half a second.
-            QVERIFY(w.dataBytes > 0 && w.dataBytes / 2.0 / w.rate < (s.rate == 11025 ? 0.1 : 0.5));
+            QVERIFY(!w->samples.empty() &&
+                    double(w->samples.size()) / w->rate < (s.rate == 11025 ? 0.1 : 0.5));
         }
     }
 
@@ -64,14 +76,63 @@ class SoundTest : public QObject {
         QVERIFY(loaded->hasSound(SoundModule::Program, "FALLO"));
     }
 
-    void playingWithoutADeviceFailsNothing() {
-        auto player = std::make_unique<QtSoundPlayer>();
+    void theStreamCarriesTheClipAndSilenceAroundIt() {
+        QTemporaryDir dir;
+        const QString out = dir.filePath("stream.raw");
+        useOutput("disk", out);
+        auto player = std::make_unique<SdlSoundPlayer>();
+        QVERIFY(player->streamOpen());
+        // A few milliseconds per buffer, so a click starts that soon after its key.
+        QVERIFY(player->bufferFrames() > 0 && player->bufferFrames() * 1000 <= player->rate() * 6);
         addProgramSounds(*player, nullptr);
+
+        FeedbackSounds sounds(*player);
+        sounds.PlayFeedback("ACIERTO");
+        QVERIFY(player->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 2000);
+        QTest::qWait(20);  // some silence after it
+        const int rate = player->rate();
+        player.reset();  // closes the stream and its file
+
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        std::vector<std::int16_t> stream(size_t(bytes.size()) / 2);
+        std::memcpy(stream.data(), bytes.constData(), stream.size() * 2);
+        const auto hit = readResourceWave(QStringLiteral(":/foundation/sounds/acierto.wav"));
+        QVERIFY(hit);
+        // Exactly the click, once, at the stream's rate, and silence before and after it.
+        const auto expected = audible(resampleMono(hit->samples, hit->rate, rate));
+        QVERIFY(!expected.empty());
+        QVERIFY(audible(stream) == expected);
+        QVERIFY(stream.size() > expected.size());
+    }
+
+    void loopsAndWaitsOnARunningStream() {
+        auto player = makeProgramSoundPlayer(nullptr);
+        QVERIFY(static_cast<SdlSoundPlayer&>(*player).streamOpen());
+        FeedbackSounds sounds(*player);
+        QVERIFY(sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kLoop));
+        QTest::qWait(250);  // longer than the click
+        QVERIFY(player->isPlaying());
+        QVERIFY(!sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kDoNotInterrupt));
+        // Waiting returns once the stream has played the sound.
+        QVERIFY(sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kWait));
+        QVERIFY(!player->isPlaying());
+        QVERIFY(sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kDoNotInterrupt));
+        player->stop();
+        QVERIFY(!player->isPlaying());
+    }
+
+    void playingWithoutADeviceFailsNothing() {
+        useOutput("no-such-device");
+        auto player = makeProgramSoundPlayer(nullptr);
+        QVERIFY(player);
+        QVERIFY(!static_cast<SdlSoundPlayer&>(*player).streamOpen());
         QVERIFY(player->hasSound(SoundModule::Program, "ACIERTO"));
         QVERIFY(player->hasSound(SoundModule::Program, "FALLO"));
         QVERIFY(!player->hasSound(SoundModule::Library, "ACIERTO"));
         QVERIFY(!player->hasSound(SoundModule::Program, "INICIO"));
-        QCOMPARE(player->effect(SoundModule::Program, "ACIERTO")->source(), QUrl(kSoundHitUrl));
 
         FeedbackSounds sounds(*player);
         for (int i = 0; i < 5; ++i) {
@@ -79,32 +140,35 @@ class SoundTest : public QObject {
             sounds.PlayFeedback("FALLO");
             sounds.PlayCoreFeedback("ACIERTO");
         }
-        QVERIFY(!sounds.PlayChildrenSound("INICIO", ChildrenSoundOptions::kProgramDefault));
-        // Waiting returns after the sound's length, even though no device reports its end.
-        QVERIFY(sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kWait));
         QVERIFY(!player->isPlaying());
-        // So a sound that must not interrupt another plays once the first has had its time.
-        sounds.PlayFeedback("FALLO");
-        QVERIFY(!sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kDoNotInterrupt));
-        QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 2000);
+        QVERIFY(!sounds.PlayChildrenSound("INICIO", ChildrenSoundOptions::kProgramDefault));
+        // Nothing plays, so nothing is waited for, looped or left unfinished.
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kWait));
+        QVERIFY(waited.elapsed() < 100);
+        QVERIFY(sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kLoop));
+        QVERIFY(!player->isPlaying());
         QVERIFY(sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kDoNotInterrupt));
         player->stop();
-        QVERIFY(!player->isPlaying());
     }
 
-    void soundsFromMemoryArePlayable() {
-        QtSoundPlayer player;
-        QFile f(QStringLiteral(":/foundation/sounds/fallo.wav"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(player.addSoundData(SoundModule::Library, "FALLO", f.readAll()));
-        QSoundEffect* effect = player.effect(SoundModule::Library, "FALLO");
-        QVERIFY(effect);
-        QVERIFY(effect->source().isLocalFile());
-        QVERIFY(QFile::exists(effect->source().toLocalFile()));
+    void soundsFromMemoryArePlayableAndBrokenOnesRefused() {
+        SdlSoundPlayer player;
+        QVERIFY(player.addSoundData(SoundModule::Library, "FALLO",
+                                    resource(QStringLiteral(":/foundation/sounds/fallo.wav"))));
+        QVERIFY(player.hasSound(SoundModule::Library, "FALLO"));
+        QVERIFY(
+            !player.addSoundData(SoundModule::Library, "ACIERTO", QByteArray("RIFF\0\0\0\0WAVEdata", 16)));
+        QVERIFY(!player.addSoundData(SoundModule::Library, "ACIERTO", QByteArray()));
+        QVERIFY(!player.hasSound(SoundModule::Library, "ACIERTO"));
         player.play(SoundModule::Library, "FALLO", true);
-        QCOMPARE(effect->loopCount(), int(QSoundEffect::Infinite));
-        player.play(SoundModule::Library, "NADA", false);  // unknown: nothing changes
-        QCOMPARE(effect->loopCount(), int(QSoundEffect::Infinite));
+        QVERIFY(player.isPlaying());
+        player.play(SoundModule::Library, "NADA", false);  // unknown: the loop goes on
+        QTest::qWait(600);                                 // longer than the sound
+        QVERIFY(player.isPlaying());
+        player.stop();
+        QVERIFY(!player.isPlaying());
     }
 };
 

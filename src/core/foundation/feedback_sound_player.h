@@ -1,6 +1,6 @@
 #pragma once
-// The small interface through which the program plays its sounds. The platform backs it with
-// preloaded sound effects; tests use the RecordingSoundPlayer beside this file.
+// The small interface through which the program plays its sounds. The sound module backs it with
+// the ClipMixer feeding one output stream; tests use the RecordingSoundPlayer beside this file.
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "modules/sound/qt_sound_player.h"
+#include "modules/sound/sdl_sound_player.h"
 
 extern "C" Q_DECL_EXPORT teclora::LoadableSoundPlayer* teclora_create_sound_player() {
-    return new teclora::QtSoundPlayer;
+    return new teclora::SdlSoundPlayer;
 }

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Key-to-click figures of the timed-test edition, heard as a user hears them: a private PulseAudio
+# server with a null sink, its monitor recorded with the arrival time of every millisecond, keys sent
+# with XTest at known times into a running timed test under its own Xvfb. Prints, for 30 keys 400 ms
+# apart and 10 keys 60 ms apart: clicks heard of keys sent, clicks cut short, onset median and p90,
+# first key; the resident memory of the window before and during a test (and how much of it is the
+# libraries that the sound module brought in), and the CPU it uses during a test with no key pressed.
+# Run from the project root after scripts/build.sh. It installs what it needs
+# (scripts/install-deps.sh --sound-bench: pulseaudio, pulseaudio-utils, libpulse-dev, libxtst-dev, xdotool).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+bin="$root/build/src/app/teclora"
+clip="$root/resources/foundation/sounds/acierto.wav"
+[ -x "$bin" ] || { echo "build the program first: scripts/build.sh" >&2; exit 1; }
+"$root/scripts/install-deps.sh" --sound-bench
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -m 700 "$work/run" "$work/data"
+export XDG_RUNTIME_DIR=$work/run
+tool=$work/click_onsets
+cc -O2 -o "$tool" "$root/bench/sound/click_onsets.c" -lpulse-simple -lpulse -lX11 -lXtst -lpthread -lm
+
+# The sound server: a null sink at 48 kHz, reached only through a private socket.
+cat >"$work/server.pa" <<PA
+load-module module-null-sink sink_name=teclora_bench rate=48000
+load-module module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1
+set-default-sink teclora_bench
+PA
+HOME=$work pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no -F "$work/server.pa" \
+    >"$work/server.log" 2>&1 &
+pids+=($!)
+export PULSE_SERVER=unix:$work/pulse.sock
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null || { cat "$work/server.log" >&2; exit 1; }
+
+display=:${DISPLAY_NUMBER:-94}
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A text of one letter: every key sent is a correct key, so every click is "ACIERTO".
+printf 'a%.0s' $(seq 400) >"$work/data/prueba.txt"
+
+rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# Resident MiB of the mappings of the files listed in $2 (one path a line) in process $1.
+rss_of_files() {
+    awk -v list="$2" 'BEGIN { while ((getline f < list) > 0) want[f] = 1 }
+        /^[0-9a-f]+-[0-9a-f]+ / { file = $6 } /^Rss:/ && (file in want) { kb += $2 }
+        END { printf "%.1f", kb / 1024 }' "/proc/$1/smaps"
+}
+# The sound module and the shared libraries it needs, as resolved here.
+{ echo "$root/build/src/app/libteclora-sound.so"
+  ldd "$root/build/src/app/libteclora-sound.so" | awk '$3 ~ /^\// {print $3}' | xargs -r readlink -f
+} >"$work/sound-libraries"
+
+# Starts the program, starts a test of 5 minutes on the text through the real dialogs, then runs the
+# key sender and recorder with the arguments given.
+run_test() {
+    "$bin" --data-dir "$work/data" >"$work/program.log" 2>&1 &
+    local app=$!
+    pids+=($app)
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rapitest$' | head -1)
+    sleep 3
+    local before
+    before=$(rss $app)
+    # Libraries the window had already mapped do not count as the sound module's.
+    awk '{print $6}' "/proc/$app/maps" | sort -u >"$work/mapped-before"
+    sort -u "$work/sound-libraries" | comm -23 - "$work/mapped-before" >"$work/sound-only"
+    # "Abrir archivo": the button in the information panel.
+    xdotool mousemove --window "$window" 106 215 click 1
+    timeout 20 xdotool search --sync --onlyvisible --name 'Seleccionar archivo|Select file' >/dev/null
+    sleep 0.5
+    xdotool type --delay 10 "$work/data/prueba.txt"
+    xdotool key Return
+    timeout 20 xdotool search --sync --onlyvisible --name 'Escriba el tiempo|Enter the time' >/dev/null
+    sleep 0.5
+    xdotool type 5
+    xdotool key Return
+    sleep 1.5
+    xdotool key Escape  # closes the notice; the clock starts with the first key
+    sleep 1
+    "$tool" "$clip" "$@"
+    echo "sound stream: $(pactl list sink-inputs | grep -E 'Latency|Sample Specification' | xargs echo)"
+    echo "resident memory (MiB): $before before the test, $(rss $app) during it," \
+        "$(rss_of_files $app "$work/sound-only") of it the sound module's libraries"
+    local t0
+    t0=$(cpu_ticks $app)
+    sleep 10
+    echo "CPU over 10 s of the test without keys (clock ticks of 1/$(getconf CLK_TCK) s): $(($(cpu_ticks $app) - t0))"
+    kill $app
+    wait $app 2>/dev/null || true
+}
+
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== 30 keys, 400 ms apart"
+run_test 30 400
+echo
+echo "== 10 keys, 60 ms apart"
+run_test 10 60
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

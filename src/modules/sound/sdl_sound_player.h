@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The program's sounds on the sound device: one SDL2 output stream opened with the player and kept
+// open while the program runs, fed every few milliseconds from the clip mixer (silence when nothing
+// plays). A click written into it is heard within one buffer, and no stream is ever opened or
+// drained per sound. Without a device, or when it fails to open, every sound is silent.
+
+#include <QByteArray>
+#include <QUrl>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/foundation/clip_mixer.h"
+#include "platform/sound/loadable_sound_player.h"
+
+namespace teclora {
+
+class SdlSoundPlayer : public LoadableSoundPlayer {
+  public:
+    // The length of one buffer of the stream: how late at most a sound starts after play().
+    static constexpr int kBufferMs = 5;
+
+    SdlSoundPlayer();  // opens the stream
+    ~SdlSoundPlayer() override;
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void addSound(SoundModule module, const std::string& name, const QUrl& source) override;
+    // False when the data is not PCM WAVE.
+    bool addSoundData(SoundModule module, const std::string& name, const QByteArray& wave) override;
+
+    bool hasSound(SoundModule module, std::string_view name) const override;
+    void play(SoundModule module, std::string_view name, bool loop) override;
+    void stop() override;
+    bool isPlaying() const override;
+    void waitUntilFinished() override;
+
+    // True while the stream is open (false without a sound device).
+    bool streamOpen() const { return device_ != 0; }
+    // Frames per second and frames per buffer of the stream.
+    int rate() const { return mixer_->rate(); }
+    int bufferFrames() const { return bufferFrames_; }
+
+  private:
+    static void fill(void* mixer, std::uint8_t* stream, int bytes);
+
+    bool audioStarted_ = false;
+    std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 when none is open
+    int bufferFrames_ = 0;
+    std::unique_ptr<ClipMixer> mixer_;
+};
+
+}  // namespace teclora
