@@ -25,6 +25,7 @@
 #include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/tf_mensajes.h"
 #include "platform/environment.h"
+#include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
 
@@ -87,15 +88,24 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     splash.reset();
 
     bool quitRequested = false;
-    windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
+    TFLanzador& lanzador = windows.lanzador();
+    // The launcher ends the run when its front-end closes (the loop may not be running yet).
+    lanzador.setCloseMainWindow([&quitRequested] {
+        quitRequested = true;
+        QCoreApplication::quit();
+    });
+    lanzador.setShutdown([&shutdown](const std::string& reason) { shutdown.run(reason); });
+    // The pastimes library is looked for only where its board entries can be offered.
+    std::unique_ptr<PluginLibraries> pastimes;
+    if (!timedTestEdition) {
+        pastimes = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
+        lanzador.setPastimes(pastimes.get());
+    }
     QApplication::setQuitOnLastWindowClosed(false);
-    windows.lanzador().FormShow();
+    lanzador.FormShow();
     raiseProcessPriority();
     int code = 0;
-    if (!quitRequested) {
-        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-        code = QApplication::exec();
-    }
+    if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");
     return code;
 }

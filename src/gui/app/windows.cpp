@@ -3,6 +3,7 @@
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/tf_lanzador.h"
 #include "gui/app/window_services.h"
+#include "gui/content/tf_generar.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -25,6 +26,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     step();
     generandoHTML_ = std::make_unique<TFGenerandoHTML>(language);
     step();
+    generar_ = std::make_unique<TFGenerar>(services);
+    step();
     acercaAzul_ = std::make_unique<TFAcercaAzul>(language);
     step();
     rapitest_ = std::make_unique<TFRapitest>(services, *this);
@@ -33,14 +36,18 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFGenerar, [this] { generar_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
+
+    setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest_->exec(); });
+    setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar_->exec(); });
 }
 
 Windows::~Windows() {
     Language& language = services_.context.language;
     for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+                   LanguageWindow::TFGenerar, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

@@ -2,8 +2,11 @@
 // The program's windows, created once in their fixed order and living until the program ends.
 // A window reaches another through this registry.
 
+#include <array>
 #include <functional>
 #include <memory>
+
+#include "core/app/launcher_options.h"
 
 namespace teclora {
 
@@ -14,6 +17,8 @@ class TFResultadosExamen;
 class TFGenerandoHTML;
 class TFAcercaAzul;
 class TFRapitest;
+class TFGenerar;
+struct LessonStart;
 
 class Windows {
   public:
@@ -27,6 +32,18 @@ class Windows {
     TFGenerandoHTML& generandoHTML() { return *generandoHTML_; }
     TFAcercaAzul& acercaAzul() { return *acercaAzul_; }
     TFRapitest& rapitest() { return *rapitest_; }
+    TFGenerar& generar() { return *generar_; }
+
+    // The front-end window that each launcher target opens modally, given the option that opens it
+    // (so it can prepare itself); it returns the window's result. A target without one is shown
+    // inactive by the launcher. Tests put fakes here.
+    using FrontEnd = std::function<int(LauncherOption)>;
+    void setFrontEnd(LauncherTarget target, FrontEnd open) {
+        frontEnds_[static_cast<size_t>(target)] = std::move(open);
+    }
+    const FrontEnd& frontEnd(LauncherTarget target) const { return frontEnds_[static_cast<size_t>(target)]; }
+    // The course window started with a generated theme as an exam; empty while no window can take one.
+    std::function<int(const LessonStart&)> generatedExam;
 
   private:
     WindowServices& services_;
@@ -36,6 +53,8 @@ class Windows {
     std::unique_ptr<TFRapitest> rapitest_;
     std::unique_ptr<TFVerExamen> verExamen_;
     std::unique_ptr<TFLanzador> lanzador_;
+    std::unique_ptr<TFGenerar> generar_;
+    std::array<FrontEnd, kLauncherTargetCount> frontEnds_;
 };
 
 }  // namespace teclora
