@@ -7,6 +7,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "platform/plugins/plugin_libraries.h"
 #include "platform/qt_text.h"
 
 using namespace teclora;
@@ -259,6 +261,36 @@ class LauncherBoardTest : public QObject {
         QCOMPARE(board.dialogs.asked().back().kind, MessageKind::Error);
         QCOMPARE(board.dialogs.messages().back(), toQString(shortcutFailedMessage()));
         QVERIFY(!QFile::exists(folder.filePath("Teclora Core.desktop")));
+    }
+
+    void pastimesShowOnlyWithTheirLibraryAndEndTheRun() {
+        Board without;
+        without.lanzador().FormShow();
+        QVERIFY(!without.lanzador().findChild<QLabel*>("LabelPasatiempos")->isVisible());
+        QVERIFY(!without.lanzador().findChild<QLabel*>("LabelPasatiempo0")->isVisible());
+
+        QTemporaryDir folder;
+        const QString fixture =
+            QCoreApplication::applicationDirPath() + "/plugin_fixture/libteclora_plugin_fixture.so";
+        const QString library =
+            folder.filePath(QString::fromStdString(pluginFileName(PluginLibrary::Pastimes)));
+        QVERIFY(QFile::copy(fixture, library));
+        PluginLibraries plugins(folder.path());
+        Board with;
+        with.lanzador().setPastimes(&plugins);
+        with.lanzador().FormShow();
+        QVERIFY(with.lanzador().findChild<QLabel*>("LabelPasatiempos")->isVisible());
+        auto* adivina = with.lanzador().findChild<QLabel*>("LabelPasatiempo0");
+        QVERIFY(adivina->isVisible());
+        QCOMPARE(adivina->text(), QString("Adivino lo que piensas"));
+        QTest::mouseClick(adivina, Qt::LeftButton);
+        QCOMPARE(with.ended, 1);
+        QVERIFY(!with.lanzador().isVisible());
+        QLibrary log(library);
+        QVERIFY(log.load());
+        const auto read = reinterpret_cast<const char* (*)()>(log.resolve("FixtureLog"));
+        QVERIFY(read);
+        QVERIFY(QString(read()).startsWith("Adivina:"));
     }
 
     void screenshotsInBothLanguages() {

@@ -169,8 +169,9 @@ class GeneratorWindowTest : public QObject {
         f.child<QCheckBox>("CheckCapMay")->setChecked(true);
         f.window.BitBtnGenerarClick();
         QVERIFY(f.context.themeGenerator.options.firstCapital);
+        // Only the letters a to z become capitals: ñ stays as typed.
         for (const QString& w : f.memoLines().first().split(' '))
-            QVERIFY(w[0].isUpper() || w[0] == QChar(0xD1));
+            QVERIFY(w[0].isUpper() || w[0] == QChar(0xF1));
     }
 
     void consonantsThenVowelsWithASequence() {

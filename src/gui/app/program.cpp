@@ -41,6 +41,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teclora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8("Curso de mecanografía Teclora"));
+    // The desktop matches the windows to their menu entry.
+    QGuiApplication::setDesktopFileName(timedTestEdition ? QStringLiteral("teclora")
+                                                         : QStringLiteral("teclora-course"));
 
     ProgramContext context;
     std::string error;
