@@ -6,9 +6,10 @@
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pid=
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; rm -rf "$work"' EXIT
 # In English, so that the launcher's title is plain ASCII for the X server.
-export XDG_RUNTIME_DIR=$work/runtime
+export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 cc -O1 -o "$work/close_window" "$(dirname "$0")/close_window.c" -lX11
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -31,6 +32,7 @@ wait_for "Rapitest" || fail "the key 6 did not map the timed test"
 for _ in $(seq 100); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 kill -0 $pid 2>/dev/null && { kill $pid; fail "the program kept running after the timed test closed"; }
 wait $pid || fail "the program ended with status $?"
+pid=
 
 env LC_ALL=en_US.UTF-8 "$program" /crono --data-dir "$work" &
 pid=$!
@@ -38,4 +40,5 @@ wait_for "Rapitest" || fail "/crono did not map the timed test"
 xdotool search --onlyvisible --name "^Typing course\$" >/dev/null 2>&1 && fail "/crono mapped the launcher"
 "$work/close_window" Rapitest
 wait $pid || fail "/crono: the program ended with status $?"
+pid=
 echo "course launcher checks passed"

@@ -333,9 +333,9 @@ void TFLanzador::runGenerar() {
         endProgram();
         return;
     }
-    // Without a theme to practise: back to the chooser, unless a switch brought us here.
+    // Without a theme to practise: back to the chooser (shown afresh), unless a switch brought us here.
     if (noSwitch) {
-        showBoard();
+        FormShow();
     } else {
         endProgram();
     }
