@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -156,6 +157,10 @@ class LauncherBoardTest : public QObject {
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(board.opened.size(), 1u);
         QCOMPARE(board.opened[0].second, LauncherOption::Crono);
+        // Hints at once, for a minute; the title's hint lists the switches.
+        QCOMPARE(label->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, label), 0);
+        QCOMPARE(label->toolTipDuration(), 60000);
+        QVERIFY(board.lanzador().findChild<QLabel*>("LabelTitulo")->toolTip().contains("/PersonalTrainer\n"));
         board.lanzador().hide();
         QVERIFY(!board.lanzador().isAnimating());
     }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QWindow>
@@ -69,6 +70,16 @@ std::vector<std::unique_ptr<QSvgRenderer>> typistFrames() {
     }
     return frames;
 }
+
+// The board's hints appear at once (the rest of the program keeps the usual delay).
+class InstantHintStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 }  // namespace
 
@@ -251,6 +262,10 @@ void TFLanzador::buildBoard() {
 
     imgTipografo_ = new TypistAnimation(this);
     imgTipografo_->setGeometry(pastimes ? 300 : 540, pastimes ? 262 : 250, 180, 100);
+
+    auto* hints = new InstantHintStyle;
+    hints->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(hints);
 
     typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
     built_ = true;
