@@ -25,7 +25,9 @@ printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/median map time (ms
 # The course edition's launcher, in English so that its title is plain ASCII for the X server.
 "$tool" "Typing course" env LC_ALL=en_US.UTF-8 "$course" --data-dir "$data" >/dev/null 2>&1 || true
 times=()
-for i in 1 2 3 4 5; do times+=("$("$tool" "Typing course" env LC_ALL=en_US.UTF-8 "$course" --data-dir "$data" 2>/dev/null)"); done
+for i in 1 2 3 4 5; do
+  times+=("$("$tool" "Typing course" env LC_ALL=en_US.UTF-8 "$course" --data-dir "$data" 2>/dev/null || true)")
+done
 echo "course edition: launcher map times (ms): ${times[*]}"
 printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/course edition: median launcher map time (ms): /'
 "$bin" --data-dir "$data" >/dev/null 2>&1 &
