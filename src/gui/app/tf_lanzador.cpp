@@ -177,6 +177,7 @@ void TFLanzador::buildBoard() {
     initLauncherResources();
     initFoundationResources();
     setFixedSize(kBoardWidth, kBoardHeight);
+    boardPicture_ = new QSvgRenderer(QStringLiteral(":/launcher/board.svg"), this);
 
     labelTitulo_ = new QLabel(this);
     labelTitulo_->setObjectName("LabelTitulo");
@@ -274,9 +275,8 @@ void TFLanzador::buildBoard() {
 
 void TFLanzador::paintEvent(QPaintEvent* e) {
     if (!built_) return QDialog::paintEvent(e);
-    static QSvgRenderer board(QStringLiteral(":/launcher/board.svg"));
     QPainter p(this);
-    board.render(&p, QRectF(rect()));
+    boardPicture_->render(&p, QRectF(rect()));
 }
 
 void TFLanzador::FormShow() {

@@ -14,6 +14,7 @@
 #include "core/app/launcher_options.h"
 
 class QLabel;
+class QSvgRenderer;
 
 namespace teclora {
 
@@ -88,6 +89,7 @@ class TFLanzador : public QDialog {
     bool built_ = false;
     bool ending_ = false;
     TypingKeys* typingKeys_ = nullptr;
+    QSvgRenderer* boardPicture_ = nullptr;
     QTimer typistTimer_;
     QLabel* labelTitulo_ = nullptr;
     BoardLabel* labelCerrar_ = nullptr;
