@@ -7,6 +7,7 @@
 
 #include "core/content/generator_exam.h"
 #include "core/content/generator_inputs.h"
+#include "core/content/generator_layout.h"
 #include "core/content/generator_letters.h"
 #include "core/content/generator_save.h"
 #include "core/content/generator_theme.h"
@@ -232,6 +233,48 @@ TEST(GeneratedExam, PreparedLinesExplanationAndLabel) {
                  "cometer errores"));
     EXPECT_EQ(start.label, "Examen generado");
     EXPECT_EQ(generatedExamStart({"a"}, "a", false, 1).label, "Generated Exam");
+}
+
+}  // namespace
+}  // namespace teclora
+
+namespace teclora {
+namespace {
+
+TEST(GeneratorLayout, GrowingMovesUpOnlyWhenTheBottomLeavesTheScreen) {
+    struct Case {
+        int top, outer, availableTop, availableBottom, expected;
+    };
+    const Case cases[] = {
+        {100, 430, 0, 1024, 100},  // fits
+        {650, 430, 0, 1024, 550},  // moved up by half the input area
+        {900, 430, 0, 1024, 594},  // still below after the move: kept on the screen
+        {20, 430, 30, 400, 30},    // a screen smaller than the window: its top stays visible
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(generatorTopAfterGrowing(c.top, c.outer, c.availableTop, c.availableBottom), c.expected)
+            << c.top;
+    }
+    EXPECT_EQ(kGeneratorCollapsedHeight, 144);
+    EXPECT_EQ(kGeneratorExpandedHeight, 402);
+}
+
+}  // namespace
+}  // namespace teclora
+
+namespace teclora {
+namespace {
+
+TEST(GeneratorSave, AnOtherFileThanTheOneConfirmedIsNotReplacedSilently) {
+    const auto dir = std::filesystem::temp_directory_path() / "teclora_generator_replace";
+    std::filesystem::create_directories(dir);
+    const std::string doc = (dir / "tema.doc").string();
+    EXPECT_FALSE(generatorSaveReplacesUnconfirmed(doc));  // tema.txt does not exist yet
+    std::ofstream((dir / "tema.txt").string()) << "mine";
+    EXPECT_TRUE(generatorSaveReplacesUnconfirmed(doc));
+    // The dialog itself asked about tema.txt.
+    EXPECT_FALSE(generatorSaveReplacesUnconfirmed((dir / "tema.txt").string()));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

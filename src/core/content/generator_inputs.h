@@ -7,6 +7,9 @@
 
 namespace teclora {
 
+// The letters box and the sequence box take at most this many characters.
+inline constexpr int kGeneratorTextMaxLength = 100;
+
 enum class GeneratorNumber { Letters, Words, Lines };
 
 struct GeneratorRange {

@@ -1,5 +1,7 @@
 #include "core/content/generator_save.h"
 
+#include <filesystem>
+
 #include "core/content/external_paths.h"
 #include "core/foundation/file_system.h"
 
@@ -7,6 +9,12 @@ namespace teclora {
 
 std::string generatorSavePath(std::string_view chosen) {
     return replaceExtension(chosen, ".txt");
+}
+
+bool generatorSaveReplacesUnconfirmed(std::string_view chosen) {
+    const std::string path = generatorSavePath(chosen);
+    std::error_code ec;
+    return path != chosen && std::filesystem::exists(path, ec);
 }
 
 std::string generatorFileText(const std::vector<std::string>& lines) {

@@ -11,6 +11,10 @@ namespace teclora {
 // "tema.txt". Only the last path component is looked at.
 std::string generatorSavePath(std::string_view chosen);
 
+// The save dialog confirms the name chosen, which is not always the file written ("tema.doc" is saved
+// as "tema.txt"): true when that other file already exists, so the user is asked before it is replaced.
+bool generatorSaveReplacesUnconfirmed(std::string_view chosen);
+
 // The bytes written: every line followed by CR LF.
 std::string generatorFileText(const std::vector<std::string>& lines);
 

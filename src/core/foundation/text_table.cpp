@@ -551,6 +551,18 @@ constexpr Entry kEntries[] = {
     {Txt::LauncherSlipperyLetterHint, "Juego de la Letra Escurridiza", "Game Slippery Letter"},
     {Txt::LauncherCreateShortcut, "Crear acceso directo a esta opción", "Create shortcut to this option"},
     {Txt::LauncherTypingCourse, "Curso de mecanografía", "Typing course"},
+    {Txt::LauncherBoardNew, "Teclora.Nuevo", "Teclora.New"},
+    {Txt::LauncherBoardChildren, "Teclora.Infantil", "Teclora.Children's"},
+    {Txt::LauncherBoardKeyboard, "Teclora.Teclado", "Teclora.Keyboard"},
+    {Txt::LauncherBoardLetterRain, "Lluvia de letras", "Letter rain"},
+    {Txt::LauncherBoardNavigatingLetter, "Letra navegante", "Navigating letter"},
+    {Txt::LauncherBoardSlipperyLetter, "Letra escurridiza", "Slippery letter"},
+    {Txt::GeneratorReplaceQuestion, "Ya existe este archivo. ¿Desea reemplazarlo?",
+     "This file already exists. Do you want to replace it?"},
+    {Txt::GeneratorSaveFailed,
+     "No se ha podido guardar la lección en este archivo:", "The lesson could not be saved to this file:"},
+    {Txt::LauncherOptionUnavailable, "(Esta opción todavía no está disponible en esta versión.)",
+     "(This option is not available in this version yet.)"},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

@@ -394,6 +394,17 @@ enum class Txt : int {
     LauncherSlipperyLetterHint,
     LauncherCreateShortcut,
     LauncherTypingCourse,
+    // Launcher board labels whose names change with the language
+    LauncherBoardNew,
+    LauncherBoardChildren,
+    LauncherBoardKeyboard,
+    LauncherBoardLetterRain,
+    LauncherBoardNavigatingLetter,
+    LauncherBoardSlipperyLetter,
+    // Theme generator: saving under the forced ".txt" name
+    GeneratorReplaceQuestion,  // followed by the file
+    GeneratorSaveFailed,       // followed by the file
+    LauncherOptionUnavailable,
     Count_
 };
 

@@ -26,6 +26,7 @@
 #include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/tf_mensajes.h"
 #include "platform/environment.h"
+#include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
 
@@ -41,6 +42,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teclora"));
     QApplication::setApplicationDisplayName(QString::fromUtf8("Curso de mecanografía Teclora"));
+    // The desktop matches the windows to their menu entry.
+    QGuiApplication::setDesktopFileName(timedTestEdition ? QStringLiteral("teclora")
+                                                         : QStringLiteral("teclora-course"));
 
     ProgramContext context;
     std::string error;
@@ -88,29 +92,24 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     splash.reset();
 
     bool quitRequested = false;
-    windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The course edition's "/Classic" and "/Nuevo" open the classic course window without the chooser.
-    const std::string& firstSwitch = modes.firstSwitch();
-    if (!timedTestEdition && (firstSwitch == "/CLASSIC" || firstSwitch == "/NUEVO")) {
-        chooseLanguageFromSystem(context.language, currentLocaleEnvironment());
-        if (firstSwitch == "/CLASSIC") {
-            windows.form1().prepareClassic();
-        } else {
-            windows.form1().prepareNuevo();
-        }
-        raiseProcessPriority();
-        windows.form1().exec();
-        shutdown.run("alfinaldeldpr");
-        return 0;
+    TFLanzador& lanzador = windows.lanzador();
+    // The launcher ends the run when its front-end closes (the loop may not be running yet).
+    lanzador.setCloseMainWindow([&quitRequested] {
+        quitRequested = true;
+        QCoreApplication::quit();
+    });
+    lanzador.setShutdown([&shutdown](const std::string& reason) { shutdown.run(reason); });
+    // The pastimes library is looked for only where its board entries can be offered.
+    std::unique_ptr<PluginLibraries> pastimes;
+    if (!timedTestEdition) {
+        pastimes = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
+        lanzador.setPastimes(pastimes.get());
     }
-    windows.lanzador().FormShow();
+    QApplication::setQuitOnLastWindowClosed(false);
+    lanzador.FormShow();
     raiseProcessPriority();
     int code = 0;
-    if (!quitRequested) {
-        QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
-        code = QApplication::exec();
-    }
+    if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");
     return code;
 }

@@ -1,23 +1,282 @@
 #include "gui/app/tf_lanzador.h"
 
-#include <cstdio>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QWindow>
+#include <memory>
 
+#include "core/app/desktop_shortcut.h"
+#include "core/content/generator_exam.h"
+#include "core/foundation/cp1252.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/common/placement.h"
+#include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/foundation_resources.h"
+#include "gui/foundation/svg_picture.h"
+#include "gui/foundation/typing_keys.h"
 #include "platform/environment.h"
+#include "platform/plugins/plugin_libraries.h"
 #include "platform/qt_text.h"
 
+static void initLauncherResources() {
+    Q_INIT_RESOURCE(launcher);
+}
+
 namespace teclora {
+namespace {
+
+constexpr int kBoardWidth = 755;
+constexpr int kBoardHeight = 389;
+constexpr int kHintMs = 60000;
+constexpr int kTypistFrameMs = 180;
+const QColor kChalkYellow(0xFF, 0xE1, 0x4D);
+const QColor kChalkRed(0xFF, 0x4A, 0x3D);
+const QColor kChalkFaded(0x9A, 0xA8, 0x8E);
+const QColor kChalkWhite(0xF5, 0xF0, 0xDC);
+
+// The board's lettering: "Comic Sans MS", drawn with Comic Neue on this system.
+QFont comicFont(int pixels, bool bold) {
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+        return true;
+    }();
+    (void)substituted;
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+void setTextColor(QWidget* w, const QColor& color) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, color);
+    w->setPalette(pal);
+}
+
+// Frames of the typist, ready to paint (parsed once).
+std::vector<std::unique_ptr<QSvgRenderer>> typistFrames() {
+    std::vector<std::unique_ptr<QSvgRenderer>> frames;
+    for (int i = 1; i <= 4; ++i) {
+        frames.push_back(std::make_unique<QSvgRenderer>(QStringLiteral(":/launcher/typist_%1.svg").arg(i)));
+    }
+    return frames;
+}
+
+// The board's hints appear at once (the rest of the program keeps the usual delay).
+class InstantHintStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ToolTip_WakeUpDelay) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
+// A board label: yellow chalk, red while the mouse is over it (enter and leave events, no mouse grab).
+class BoardLabel : public QLabel {
+  public:
+    BoardLabel(QWidget* parent, const char* name, const QFont& font) : QLabel(parent) {
+        setObjectName(name);
+        setFont(font);
+        setTextFormat(Qt::PlainText);
+        setToolTipDuration(kHintMs);
+        setActive(true);
+    }
+    std::function<void()> onClick;
+
+    void setActive(bool active) {
+        active_ = active;
+        setCursor(active ? pointingCursor() : QCursor(Qt::ArrowCursor));
+        setTextColor(this, active ? kChalkYellow : kChalkFaded);
+    }
+    bool active() const { return active_; }
+    bool highlighted() const { return palette().color(QPalette::WindowText) == kChalkRed; }
+
+  protected:
+    void enterEvent(QEnterEvent*) override {
+        if (active_) setTextColor(this, kChalkRed);
+    }
+    void leaveEvent(QEvent*) override { setTextColor(this, active_ ? kChalkYellow : kChalkFaded); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
+    }
+
+  private:
+    bool active_ = true;
+};
+
+// The typist at the keyboard: its frames change on the launcher's timer.
+class TypistAnimation : public QWidget {
+  public:
+    explicit TypistAnimation(QWidget* parent) : QWidget(parent), frames_(typistFrames()) {
+        setObjectName("ImgTipografo");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void next() {
+        frame_ = (frame_ + 1) % static_cast<int>(frames_.size());
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        frames_[static_cast<size_t>(frame_)]->render(&p, QRectF(rect()));
+    }
+
+  private:
+    std::vector<std::unique_ptr<QSvgRenderer>> frames_;
+    int frame_ = 0;
+};
 
 TFLanzador::TFLanzador(WindowServices& services, Windows& windows, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), services_(services), windows_(windows) {
     setObjectName("FLanzador");
+    typistTimer_.setInterval(kTypistFrameMs);
+    connect(&typistTimer_, &QTimer::timeout, this, [this] {
+        if (imgTipografo_) imgTipografo_->next();
+    });
     ApplyLanguage();
 }
 
+TFLanzador::~TFLanzador() = default;
+
+bool TFLanzador::isAvailable(LauncherOption option) const {
+    return static_cast<bool>(windows_.frontEnd(launcherOption(option).target));
+}
+
 void TFLanzador::ApplyLanguage() {
-    setWindowTitle(toQString(services_.context.language.text(Txt::LauncherTypingCourse)));
+    const Language& lang = services_.context.language;
+    const auto t = [&lang](Txt id) { return toQString(lang.text(id)); };
+    setWindowTitle(t(Txt::LauncherTypingCourse));
+    if (!built_) return;
+    labelTitulo_->setText(QStringLiteral("Teclora  ·  ") + t(Txt::LauncherTypingCourse));
+    for (const auto& o : launcherOptions()) {
+        BoardLabel* l = optionLabels_[static_cast<size_t>(o.option)];
+        l->setText(o.boardText ? t(*o.boardText) : QString::fromUtf8(o.boardName));
+        l->adjustSize();
+        QString hint = t(o.hint) + "\n" + t(o.description);
+        if (!isAvailable(o.option)) hint += "\n" + t(Txt::LauncherOptionUnavailable);
+        l->setToolTip(hint);
+        shortcutIcons_[static_cast<size_t>(o.option)]->setToolTip(t(Txt::LauncherCreateShortcut));
+    }
+}
+
+void TFLanzador::buildBoard() {
+    if (built_) return;
+    initLauncherResources();
+    initFoundationResources();
+    setFixedSize(kBoardWidth, kBoardHeight);
+    boardPicture_ = new QSvgRenderer(QStringLiteral(":/launcher/board.svg"), this);
+
+    labelTitulo_ = new QLabel(this);
+    labelTitulo_->setObjectName("LabelTitulo");
+    labelTitulo_->setFont(comicFont(24, true));
+    setTextColor(labelTitulo_, kChalkWhite);
+    labelTitulo_->setGeometry(30, 22, 640, 34);
+    labelTitulo_->setToolTip(toQString(launcherSwitchesHelp()).replace("\r\n", "\n"));
+    labelTitulo_->setToolTipDuration(kHintMs);
+
+    labelCerrar_ = new BoardLabel(this, "LabelCerrar", comicFont(24, true));
+    labelCerrar_->setText("X");
+    labelCerrar_->setAlignment(Qt::AlignCenter);
+    labelCerrar_->setGeometry(700, 22, 28, 30);
+    labelCerrar_->onClick = [this] { LabelCerrarClick(); };
+
+    const auto heading = [this](const char* name, const char* text, int x, int y) {
+        auto* h = new QLabel(QString::fromUtf8(text), this);
+        h->setObjectName(name);
+        h->setFont(comicFont(19, true));
+        setTextColor(h, kChalkYellow);
+        h->move(x, y);
+        h->adjustSize();
+        headings_.push_back(h);
+        return h;
+    };
+    heading("LabelModalidades", "Modalidades más usadas", 34, 62);
+    heading("LabelOtras", "Otras modalidades", 280, 62);
+    heading("LabelJuegos", "Juegos de mecanografía", 512, 62);
+    headingPastimes_ = heading("LabelPasatiempos", "Pasatiempos", 512, 196);
+
+    // The board's columns and the options in each.
+    struct Column {
+        int x;
+        std::vector<LauncherOption> options;
+    };
+    using O = LauncherOption;
+    const Column columns[] = {
+        {34, {O::Nuevo, O::Classic, O::Basic, O::BasicFullScreen, O::Lite, O::Turbo, O::SubZero}},
+        {280, {O::Core, O::PersonalTrainer, O::Infantil, O::Teclado, O::Crono, O::Generar}},
+        {512, {O::Lluvia, O::Navegante, O::Escurridiza}},
+    };
+    const QFont optionFont = comicFont(17, false);
+    const bool showShortcuts = true;  // Linux desktops take .desktop shortcuts
+    for (const Column& column : columns) {
+        int y = 96;
+        for (O option : column.options) {
+            const auto& o = launcherOption(option);
+            auto* icon = new SvgPicture(QStringLiteral(":/launcher/shortcut.svg"), this);
+            icon->setObjectName(QStringLiteral("ImgAcceso%1").arg(o.shortcutName).remove(' '));
+            icon->setGeometry(column.x, y + 4, 16, 16);
+            icon->setCursor(pointingCursor());
+            icon->setToolTipDuration(kHintMs);
+            icon->setVisible(showShortcuts);
+            connect(icon, &SvgPicture::clicked, this, [this, option] { ShortcutClick(option); });
+            shortcutIcons_[static_cast<size_t>(option)] = icon;
+
+            auto* l = new BoardLabel(this, "", optionFont);
+            l->setObjectName(QStringLiteral("LabelPizarra%1").arg(o.shortcutName).remove(' '));
+            l->move(column.x + 22, y);
+            l->setActive(isAvailable(option));
+            l->onClick = [this, option] { OptionClick(option); };
+            optionLabels_[static_cast<size_t>(option)] = l;
+            y += 28;
+        }
+    }
+
+    const bool pastimes = pastimes_ && pastimes_->hasPastimes();
+    headingPastimes_->setVisible(pastimes);
+    int y = 226;
+    int index = 0;
+    for (const auto& p : launcherPastimes()) {
+        auto* l = new BoardLabel(this, "", comicFont(15, false));
+        l->setObjectName(QStringLiteral("LabelPasatiempo%1").arg(index));
+        l->setText(QString::fromUtf8(p.name));
+        l->move(534, y);
+        l->adjustSize();
+        l->setVisible(pastimes);
+        l->onClick = [this, index] { PastimeClick(index); };
+        pastimeLabels_.push_back(l);
+        y += 24;
+        ++index;
+    }
+
+    imgTipografo_ = new TypistAnimation(this);
+    imgTipografo_->setGeometry(pastimes ? 300 : 540, pastimes ? 262 : 250, 180, 100);
+
+    auto* hints = new InstantHintStyle;
+    hints->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(hints);
+
+    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
+    built_ = true;
+    ApplyLanguage();
+}
+
+void TFLanzador::paintEvent(QPaintEvent* e) {
+    if (!built_) return QDialog::paintEvent(e);
+    QPainter p(this);
+    boardPicture_->render(&p, QRectF(rect()));
 }
 
 void TFLanzador::FormShow() {
@@ -26,19 +285,140 @@ void TFLanzador::FormShow() {
         // Shown at size 0: the timed test opens at once.
         resize(0, 0);
         ImgRapitestClick();
-    } else if (services_.modes.test(Mode::Crono)) {
-        ImgRapitestClick();
-    } else {
-        // The chooser of the course edition is not part of this build yet.
-        std::fprintf(stderr, "Teclora: start the course edition with /Crono for the timed test.\n");
-        if (closeMainWindow_) closeMainWindow_();
+        return;
     }
+    buildBoard();
+    ApplyLanguage();
+    // A switch on the command line goes straight to its option; the chooser is not shown.
+    const auto option = launcherOptionForCommandLine(services_.modes);
+    if (option && isAvailable(*option)) {
+        OptionClick(*option);
+        return;
+    }
+    showBoard();
+}
+
+void TFLanzador::showBoard() {
+    centerOnScreen(this);
+    show();
+    activateWindow();
+    setFocus();
+}
+
+void TFLanzador::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (built_) typistTimer_.start();
+}
+
+void TFLanzador::hideEvent(QHideEvent* e) {
+    typistTimer_.stop();
+    QDialog::hideEvent(e);
 }
 
 void TFLanzador::ImgRapitestClick() {
-    // The timed-test option sets no mode flag and does not hide the launcher first.
-    windows_.rapitest().exec();
+    OptionClick(LauncherOption::Crono);
+}
+
+void TFLanzador::OptionClick(LauncherOption option) {
+    const LauncherOptionInfo& o = launcherOption(option);
+    const Windows::FrontEnd& open = windows_.frontEnd(o.target);
+    if (!open || ending_) return;
+    if (option == LauncherOption::Generar) {
+        runGenerar();
+        return;
+    }
+    // The timed test opens over the launcher; the other front-ends replace it.
+    if (option != LauncherOption::Crono && services_.modes.hasNoSwitch()) hide();
+    for (int i = 0; i < o.flagCount; ++i) services_.modes.setFlag(o.flags[i]);
+    open(option);
+    if (launcherClosesGuides(o.target) && closeGuides_) closeGuides_();
+    endProgram();
+}
+
+void TFLanzador::runGenerar() {
+    const Windows::FrontEnd& open = windows_.frontEnd(LauncherTarget::Generator);
+    const bool noSwitch = services_.modes.hasNoSwitch();
+    if (noSwitch) hide();
+    services_.modes.setFlag(Mode::Generar);
+    TFGenerar& generator = windows_.generar();
+    generator.setPractiseAvailable(static_cast<bool>(windows_.generatedExam));
+    if (open(LauncherOption::Generar) == QDialog::Accepted && windows_.generatedExam) {
+        windows_.generatedExam(generatedExamStart(generator.themeLines(), generator.typedLetters(),
+                                                  /*useEnter=*/false, services_.context.language.value()));
+        endProgram();
+        return;
+    }
+    // Without a theme to practise: back to the chooser (shown afresh), unless a switch brought us here.
+    if (noSwitch) {
+        FormShow();
+    } else {
+        endProgram();
+    }
+}
+
+void TFLanzador::PastimeClick(int index) {
+    const auto pastimes = launcherPastimes();
+    if (!pastimes_ || index < 0 || index >= static_cast<int>(pastimes.size())) return;
+    hide();
+    pastimes_->showPastime(pastimes[static_cast<size_t>(index)].pastime, true);
+    endProgram();
+}
+
+void TFLanzador::ShortcutClick(LauncherOption option) {
+    Dialogs& dialogs = services_.dialogs;
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const auto chosen = dialogs.chooseFolder(toQString(shortcutFolderTitle()), desktop);
+    if (!chosen || chosen->isEmpty()) {
+        dialogs.ShowMessageBox(shortcutNotCreatedMessage(), MessageKind::Warning);
+        return;
+    }
+    QString folder = *chosen;
+    if (!folder.endsWith('/')) folder += '/';
+    const QString program = programFile_.isEmpty() ? QCoreApplication::applicationFilePath() : programFile_;
+    const std::string target = shortcutTarget(services_.modes, program.toStdString());
+    if (writeShortcut(folder.toStdString(), option, target)) {
+        dialogs.ShowMessageBox(shortcutCreatedMessage(folder.toStdString(), option),
+                               MessageKind::Information);
+    } else {
+        dialogs.ShowMessageBox(shortcutFailedMessage(), MessageKind::Error);
+    }
+}
+
+void TFLanzador::FormKeyPress(int ch) {
+    if (ch == 27) {
+        LabelCerrarClick();
+        return;
+    }
+    if (const auto option = launcherOptionForKey(ch)) OptionClick(*option);
+}
+
+void TFLanzador::LabelCerrarClick() {
+    if (ending_) return;
+    if (shutdown_) shutdown_("TFLanzador.FormCloseQuery");
+    hide();
+    endProgram();
+}
+
+void TFLanzador::endProgram() {
+    if (ending_) return;
+    ending_ = true;
+    typistTimer_.stop();
     if (closeMainWindow_) closeMainWindow_();
+}
+
+void TFLanzador::closeEvent(QCloseEvent* e) {
+    // Closed by the desktop (Alt+F4): as Esc.
+    if (!services_.modes.timedTestEdition() && !ending_) LabelCerrarClick();
+    QDialog::closeEvent(e);
+}
+
+void TFLanzador::mousePressEvent(QMouseEvent* e) {
+    // The board has no border: it is dragged by its frame.
+    if (built_ && e->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QDialog::mousePressEvent(e);
 }
 
 }  // namespace teclora

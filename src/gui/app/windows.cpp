@@ -5,6 +5,7 @@
 #include "gui/app/window_guides.h"
 #include "gui/app/window_services.h"
 #include "gui/classic/tform1.h"
+#include "gui/content/tf_generar.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -39,6 +40,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     step();
     generandoHTML_ = std::make_unique<TFGenerandoHTML>(language);
     step();
+    generar_ = std::make_unique<TFGenerar>(services);
+    step();
     acercaAzul_ = std::make_unique<TFAcercaAzul>(language);
     step();
     rapitest_ = std::make_unique<TFRapitest>(services, *this);
@@ -49,9 +52,23 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFGenerar, [this] { generar_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TForm1, [this] { form1_->ApplyLanguage(); });
+
+    setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest_->exec(); });
+    setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar_->exec(); });
+    // The main window's variants beyond Nuevo and Classic are prepared as Classic until their own
+    // preparations exist.
+    setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
+        if (launcherOption(option).preparation == LauncherPreparation::ShowExtraMenus) {
+            form1_->prepareNuevo();
+        } else {
+            form1_->prepareClassic();
+        }
+        return form1_->exec();
+    });
 }
 
 Windows::~Windows() {
@@ -59,7 +76,7 @@ Windows::~Windows() {
     Language& language = services_.context.language;
     for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
                    LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+                   LanguageWindow::TFGenerar, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

@@ -2,8 +2,11 @@
 // The program's windows, created once in their fixed order and living until the program ends.
 // A window reaches another through this registry.
 
+#include <array>
 #include <functional>
 #include <memory>
+
+#include "core/app/launcher_options.h"
 
 namespace teclora {
 
@@ -18,6 +21,8 @@ class TFTeclado;
 class TfManos;
 class TForm1;
 class WindowGuides;
+class TFGenerar;
+struct LessonStart;
 
 class Windows {
   public:
@@ -34,6 +39,18 @@ class Windows {
     TFRapitest& rapitest() { return *rapitest_; }
     TFTeclado& teclado() { return *teclado_; }
     TfManos& manos() { return *manos_; }
+    TFGenerar& generar() { return *generar_; }
+
+    // The front-end window that each launcher target opens modally, given the option that opens it
+    // (so it can prepare itself); it returns the window's result. A target without one is shown
+    // inactive by the launcher. Tests put fakes here.
+    using FrontEnd = std::function<int(LauncherOption)>;
+    void setFrontEnd(LauncherTarget target, FrontEnd open) {
+        frontEnds_[static_cast<size_t>(target)] = std::move(open);
+    }
+    const FrontEnd& frontEnd(LauncherTarget target) const { return frontEnds_[static_cast<size_t>(target)]; }
+    // The course window started with a generated theme as an exam; empty while no window can take one.
+    std::function<int(const LessonStart&)> generatedExam;
 
   private:
     WindowServices& services_;
@@ -47,6 +64,8 @@ class Windows {
     std::unique_ptr<TFTeclado> teclado_;
     std::unique_ptr<TfManos> manos_;
     std::unique_ptr<WindowGuides> guides_;  // the classic window's calls to the two guides
+    std::unique_ptr<TFGenerar> generar_;
+    std::array<FrontEnd, kLauncherTargetCount> frontEnds_;
 };
 
 }  // namespace teclora

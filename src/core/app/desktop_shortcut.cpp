@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/app/desktop_shortcut.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/foundation/cp1252.h"
+
+namespace teclora {
+namespace {
+
+bool isReserved(char c) {
+    return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
+}
+
+// The file's one write: a temporary file beside it, then a rename, so a failed write leaves no
+// half shortcut behind. Kept to this one function so that the shared atomic writer can take over.
+bool replaceFile(const std::string& path, const std::string& bytes, mode_t mode) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode) == 0;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) std::remove(temp.c_str());
+    return ok;
+}
+
+}  // namespace
+
+std::string shortcutTarget(const Modes& modes, std::string_view runningProgram) {
+    for (const auto& a : modes.arguments()) {
+        if (a.size() >= 30 && a.compare(0, 30, kExternalLessonsSwitch) == 0) return a.substr(30);
+    }
+    return std::string(runningProgram);
+}
+
+std::string shortcutFileName(LauncherOption option) {
+    return std::string("Teclora ") + launcherOption(option).shortcutName + ".desktop";
+}
+
+std::string desktopExecArgument(std::string_view argument) {
+    bool quote = argument.empty();
+    for (char c : argument) quote = quote || isReserved(c);
+    std::string out;
+    if (quote) out += '"';
+    for (char c : argument) {
+        if (c == '%') {
+            out += "%%";
+            continue;
+        }
+        if (quote && (c == '"' || c == '`' || c == '$' || c == '\\')) out += '\\';
+        out += c;
+    }
+    if (quote) out += '"';
+    return out;
+}
+
+std::string desktopStringValue(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == ' ' && i == 0)
+            out += "\\s";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string shortcutEntryText(LauncherOption option, std::string_view target) {
+    const LauncherOptionInfo& o = launcherOption(option);
+    const std::string folder = std::filesystem::path(std::string(target)).parent_path().string();
+    std::string text = "[Desktop Entry]\n";
+    text += "Type=Application\n";
+    text += "Version=1.4\n";
+    text += std::string("Name=Teclora ") + o.shortcutName + "\n";
+    text += std::string("Comment=Arrancar la opción de Teclora \"") + o.messageName + "\"\n";
+    text += "Exec=" + desktopStringValue(desktopExecArgument(target) + " " + o.shortcutSwitch) + "\n";
+    text += "Path=" + desktopStringValue(folder) + "\n";
+    text += "Icon=teclora\n";
+    text += "Terminal=false\n";
+    return text;
+}
+
+bool writeShortcut(std::string_view folder, LauncherOption option, std::string_view target,
+                   std::string* written) {
+    const std::string path = (std::filesystem::path(std::string(folder)) / shortcutFileName(option)).string();
+    if (written) *written = path;
+    return replaceFile(path, shortcutEntryText(option, target), 0755);
+}
+
+std::string shortcutCreatedMessage(std::string_view folder, LauncherOption option) {
+    return cp("Se ha creado un acceso directo en \"") + utf8ToCp1252(folder) + "\" \r" +
+           cp("para arrancar la opción \"") + utf8ToCp1252(launcherOption(option).messageName) +
+           cp("\" sin tener que pasar por esta ventana de elección.");
+}
+
+std::string shortcutFailedMessage() {
+    return cp(
+        "No se ha podido crear el acceso directo. Compruebe que la carpeta del programa tiene permiso "
+        "de escritura.");
+}
+
+std::string shortcutNotCreatedMessage() {
+    return cp("No se ha creado el acceso directo.");
+}
+
+std::string shortcutFolderTitle() {
+    return cp("Elija la carpeta donde desea crear el acceso directo");
+}
+
+}  // namespace teclora
