@@ -168,17 +168,18 @@ class LauncherBoardTest : public QObject {
     void optionsWithoutTheirWindowAreShownInactive() {
         Board board({}, /*fakeAll=*/false);  // only the registry's own windows
         board.lanzador().FormShow();
-        board.key("1");  // Nuevo: the main window is not in this build
-        board.key("5");
+        board.key("3");  // Core: its window is not in this build yet
+        board.key("5");  // nor is the keyboard course's
         QCOMPARE(board.ended, 0);
         QVERIFY(board.lanzador().isVisible());
-        auto* nuevo = board.lanzador().findChild<QLabel*>("LabelPizarraNuevo");
-        QVERIFY(nuevo);
-        QVERIFY(nuevo->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
+        auto* core = board.lanzador().findChild<QLabel*>("LabelPizarraCore");
+        QVERIFY(core);
+        QVERIFY(core->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         auto* crono = board.lanzador().findChild<QLabel*>("LabelPizarraCrono");
         QVERIFY(!crono->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Generar));
-        QVERIFY(!board.lanzador().isAvailable(LauncherOption::Lluvia));
+        QVERIFY(board.lanzador().isAvailable(LauncherOption::Nuevo));
+        QVERIFY(!board.lanzador().isAvailable(LauncherOption::Teclado));
     }
 
     void aSwitchGoesStraightToItsOption() {

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/desktop_shortcut.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/external_lessons_argument.h"
+#include "core/foundation/file_system.h"
 
 namespace teclora {
 namespace {
@@ -17,33 +14,10 @@ bool isReserved(char c) {
     return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
 }
 
-// The file's one write: a temporary file beside it, then a rename, so a failed write leaves no
-// half shortcut behind. Kept to this one function so that the shared atomic writer can take over.
-bool replaceFile(const std::string& path, const std::string& bytes, mode_t mode) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, mode) == 0;
-    for (std::size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 std::string shortcutTarget(const Modes& modes, std::string_view runningProgram) {
-    for (const auto& a : modes.arguments()) {
-        if (a.size() >= 30 && a.compare(0, 30, kExternalLessonsSwitch) == 0) return a.substr(30);
-    }
+    if (auto path = externalLessonsPath(modes.arguments())) return *path;
     return std::string(runningProgram);
 }
 
@@ -107,7 +81,7 @@ bool writeShortcut(std::string_view folder, LauncherOption option, std::string_v
                    std::string* written) {
     const std::string path = (std::filesystem::path(std::string(folder)) / shortcutFileName(option)).string();
     if (written) *written = path;
-    return replaceFile(path, shortcutEntryText(option, target), 0755);
+    return writeFileAtomically(path, shortcutEntryText(option, target), nullptr, 0755);
 }
 
 std::string shortcutCreatedMessage(std::string_view folder, LauncherOption option) {
