@@ -394,6 +394,21 @@ enum class Txt : int {
     LauncherSlipperyLetterHint,
     LauncherCreateShortcut,
     LauncherTypingCourse,
+    // Progress at a glance: the chart, the per-key map and the CSV export of stored results
+    ProgressButton,
+    ProgressTitle,
+    ProgressAxisLesson,
+    ProgressSeriesGrade,
+    ProgressSeriesWordsPerMinute,
+    ProgressSeriesErrorPercent,
+    ProgressChartsUnavailable,
+    HeatMapTitle,
+    ExportCsvButton,
+    ExportCsvDialogTitle,
+    FilterCsv,
+    CsvSavedInFile,
+    CsvHeader,
+    SavePointNameInvalid,
     Count_
 };
 
