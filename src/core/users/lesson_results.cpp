@@ -151,6 +151,7 @@ LessonResultsView composeLessonResults(const LessonResultsInput& in, int languag
     LessonResultsView v;
     v.windowTitle = t(Txt::ResultsFor) + in.lessonTitle;
     v.dateLabel = in.dateLabel;
+    v.userLabel = t(Txt::LabelUser) + in.userName;
     v.grade = in.grade;
 
     StatsSnapshot snap;

@@ -60,6 +60,7 @@ struct LessonResultsInput {
 struct LessonResultsView {
     std::string windowTitle;  // "Resultados para: " + title
     std::string dateLabel;
+    std::string userLabel;           // "Usuario: " + name, for the saved page
     std::vector<std::string> lines;  // the results text, one item a line (empty lines kept)
     int grade = 0;
 };

@@ -7,6 +7,9 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/users/tf_cargar.h"
+#include "gui/users/tf_resultados.h"
+#include "gui/users/tf_usuarios.h"
 
 namespace teclora {
 
@@ -19,6 +22,10 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     // between these).
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
     step();  // the main window comes first in the program's order, so the launcher takes a step
+    usuarios_ = std::make_unique<TFUsuarios>(services);
+    step();
+    resultados_ = std::make_unique<TFResultados>(services, *this);
+    step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
@@ -29,18 +36,23 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     step();
     rapitest_ = std::make_unique<TFRapitest>(services, *this);
     step();
+    cargar_ = std::make_unique<TFCargar>(services);
+    step();
 
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
 }
 
 Windows::~Windows() {
     Language& language = services_.context.language;
-    for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+    for (auto w :
+         {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest,
+          LanguageWindow::TFLanzador, LanguageWindow::TFUsuarios, LanguageWindow::TFResultados}) {
         language.unregisterWindow(w);
     }
 }

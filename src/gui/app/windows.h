@@ -14,6 +14,9 @@ class TFResultadosExamen;
 class TFGenerandoHTML;
 class TFAcercaAzul;
 class TFRapitest;
+class TFUsuarios;
+class TFResultados;
+class TFCargar;
 
 class Windows {
   public:
@@ -27,6 +30,9 @@ class Windows {
     TFGenerandoHTML& generandoHTML() { return *generandoHTML_; }
     TFAcercaAzul& acercaAzul() { return *acercaAzul_; }
     TFRapitest& rapitest() { return *rapitest_; }
+    TFUsuarios& usuarios() { return *usuarios_; }
+    TFResultados& resultados() { return *resultados_; }
+    TFCargar& cargar() { return *cargar_; }
 
   private:
     WindowServices& services_;
@@ -36,6 +42,9 @@ class Windows {
     std::unique_ptr<TFRapitest> rapitest_;
     std::unique_ptr<TFVerExamen> verExamen_;
     std::unique_ptr<TFLanzador> lanzador_;
+    std::unique_ptr<TFUsuarios> usuarios_;
+    std::unique_ptr<TFResultados> resultados_;
+    std::unique_ptr<TFCargar> cargar_;
 };
 
 }  // namespace teclora
