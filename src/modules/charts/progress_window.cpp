@@ -77,7 +77,7 @@ ProgressWindow::ProgressWindow(const ProgressChartData& data, QWidget* parent) :
     auto* percent = axis(data.seriesGrade + " / " + data.seriesErrorPercent, 100, QColor(0x1B, 0x2A, 0x4A));
     chart->addAxis(percent, Qt::AlignLeft);
     // Speeds get their own scale, rounded up to a tidy step.
-    auto* wpm = axis(data.seriesWordsPerMinute, ((topSpeed + 9) / 10) * 10, speedColor);
+    auto* wpm = axis(data.seriesWordsPerMinute, ((topSpeed * 6 / 5 + 9) / 10) * 10, speedColor);
     chart->addAxis(wpm, Qt::AlignRight);
     for (auto* s : {grade, errors}) {
         s->attachAxis(lessons);
