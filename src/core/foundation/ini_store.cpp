@@ -77,8 +77,8 @@ std::string_view effectivePhrase(std::string_view phrase) {
     return phrase.size() >= 2 ? phrase : kDefaultKeyPhrase;
 }
 
-std::string cut(std::string line) {
-    if (line.size() > kMaxLine) line.resize(kMaxLine);
+std::string cut(std::string line, size_t limit = kMaxLine) {
+    if (line.size() > limit) line.resize(limit);
     return line;
 }
 std::string headerLine(const std::string& section) {
@@ -313,7 +313,7 @@ void IniStore::writeString(const std::string& section, const std::string& key, c
             std::string line = key;
             line.push_back(kSeparator);
             line += value;
-            *it = keep(cut(std::move(line)));
+            *it = keep(cut(std::move(line), std::max(config_.maxEntryLine, size_t{1})));
         }
     } catch (const std::exception&) {
         throw IniStoreError("Unable to write to " + fileName_);

@@ -38,6 +38,9 @@ struct IniStoreConfig {
     std::function<void()> processEvents;
     // Told of a failed rewrite when the store is destroyed without close() (which would throw).
     std::function<void(const std::string& message)> onWriteError;
+    // Entry lines (key, separator, value) longer than this are cut when written. Files written
+    // with a smaller limit read as they are.
+    size_t maxEntryLine = 255;
 };
 
 // The key phrase compiled into the program, unless TECLORA_STORE_KEY holds another one

@@ -405,6 +405,21 @@ enum class Txt : int {
     GeneratorReplaceQuestion,  // followed by the file
     GeneratorSaveFailed,       // followed by the file
     LauncherOptionUnavailable,
+    // Progress at a glance: the chart, the per-key map and the CSV export of stored results
+    ProgressButton,
+    ProgressTitle,
+    ProgressAxisLesson,
+    ProgressSeriesGrade,
+    ProgressSeriesWordsPerMinute,
+    ProgressSeriesErrorPercent,
+    ProgressChartsUnavailable,
+    HeatMapTitle,
+    ExportCsvButton,
+    ExportCsvDialogTitle,
+    FilterCsv,
+    CsvSavedInFile,
+    CsvHeader,
+    SavePointNameInvalid,
     Count_
 };
 

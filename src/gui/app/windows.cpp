@@ -12,6 +12,9 @@
 #include "gui/exams/tf_ver_examen.h"
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
+#include "gui/users/tf_cargar.h"
+#include "gui/users/tf_resultados.h"
+#include "gui/users/tf_usuarios.h"
 
 namespace teclora {
 
@@ -34,6 +37,10 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     form1_->setGuides(guides_.get());
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
     step();
+    usuarios_ = std::make_unique<TFUsuarios>(services);
+    step();
+    resultados_ = std::make_unique<TFResultados>(services, *this);
+    step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
@@ -45,6 +52,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     acercaAzul_ = std::make_unique<TFAcercaAzul>(language);
     step();
     rapitest_ = std::make_unique<TFRapitest>(services, *this);
+    step();
+    cargar_ = std::make_unique<TFCargar>(services);
     step();
 
     language.registerWindow(LanguageWindow::TFTeclado, [this] { teclado_->ApplyLanguage(); });
@@ -69,12 +78,15 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
         }
         return form1_->exec();
     });
+    language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
 }
 
 Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
     Language& language = services_.context.language;
     for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
+                   LanguageWindow::TFUsuarios, LanguageWindow::TFResultados,
                    LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
                    LanguageWindow::TFGenerar, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);

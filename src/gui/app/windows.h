@@ -23,6 +23,9 @@ class TForm1;
 class WindowGuides;
 class TFGenerar;
 struct LessonStart;
+class TFUsuarios;
+class TFResultados;
+class TFCargar;
 
 class Windows {
   public:
@@ -51,6 +54,9 @@ class Windows {
     const FrontEnd& frontEnd(LauncherTarget target) const { return frontEnds_[static_cast<size_t>(target)]; }
     // The course window started with a generated theme as an exam; empty while no window can take one.
     std::function<int(const LessonStart&)> generatedExam;
+    TFUsuarios& usuarios() { return *usuarios_; }
+    TFResultados& resultados() { return *resultados_; }
+    TFCargar& cargar() { return *cargar_; }
 
   private:
     WindowServices& services_;
@@ -66,6 +72,9 @@ class Windows {
     std::unique_ptr<WindowGuides> guides_;  // the classic window's calls to the two guides
     std::unique_ptr<TFGenerar> generar_;
     std::array<FrontEnd, kLauncherTargetCount> frontEnds_;
+    std::unique_ptr<TFUsuarios> usuarios_;
+    std::unique_ptr<TFResultados> resultados_;
+    std::unique_ptr<TFCargar> cargar_;
 };
 
 }  // namespace teclora
