@@ -24,6 +24,7 @@
 #include "gui/foundation/program_sounds.h"
 #include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/tf_mensajes.h"
+#include "gui/games/game_switches.h"
 #include "platform/environment.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
@@ -86,6 +87,11 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     splash->close();
     splash.reset();
 
+    // A game's switch opens that game; closing it ends the run.
+    if (openGameFromSwitch(windows, modes)) {
+        shutdown.run("alfinaldeldpr");
+        return 0;
+    }
     bool quitRequested = false;
     windows.lanzador().setCloseMainWindow([&quitRequested] { quitRequested = true; });
     QApplication::setQuitOnLastWindowClosed(false);

@@ -7,6 +7,9 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/games/tf_juego_agua.h"
+#include "gui/games/tf_letra_escurridiza.h"
+#include "gui/games/tf_letra_navegante.h"
 
 namespace teclora {
 
@@ -19,6 +22,12 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     // between these).
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
     step();  // the main window comes first in the program's order, so the launcher takes a step
+    juegoAgua_ = std::make_unique<TFJuegoAgua>(services);
+    step();
+    letraEscurridiza_ = std::make_unique<TFLetraEscurridiza>(services);
+    step();
+    letraNavegante_ = std::make_unique<TFLetraNavegante>(services);
+    step();
     verExamen_ = std::make_unique<TFVerExamen>(services);
     step();
     resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
@@ -32,6 +41,10 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFJuegoAgua, [this] { juegoAgua_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFLetraNavegante, [this] { letraNavegante_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFLetraEscurridiza,
+                            [this] { letraEscurridiza_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
@@ -39,8 +52,9 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
 Windows::~Windows() {
     Language& language = services_.context.language;
-    for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+    for (auto w : {LanguageWindow::TFResultadosExamen, LanguageWindow::TFJuegoAgua,
+                   LanguageWindow::TFLetraNavegante, LanguageWindow::TFLetraEscurridiza,
+                   LanguageWindow::TFAcercaAzul, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

@@ -14,6 +14,9 @@ class TFResultadosExamen;
 class TFGenerandoHTML;
 class TFAcercaAzul;
 class TFRapitest;
+class TFJuegoAgua;
+class TFLetraEscurridiza;
+class TFLetraNavegante;
 
 class Windows {
   public:
@@ -27,6 +30,9 @@ class Windows {
     TFGenerandoHTML& generandoHTML() { return *generandoHTML_; }
     TFAcercaAzul& acercaAzul() { return *acercaAzul_; }
     TFRapitest& rapitest() { return *rapitest_; }
+    TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
+    TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
+    TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
 
   private:
     WindowServices& services_;
@@ -36,6 +42,9 @@ class Windows {
     std::unique_ptr<TFRapitest> rapitest_;
     std::unique_ptr<TFVerExamen> verExamen_;
     std::unique_ptr<TFLanzador> lanzador_;
+    std::unique_ptr<TFJuegoAgua> juegoAgua_;
+    std::unique_ptr<TFLetraEscurridiza> letraEscurridiza_;
+    std::unique_ptr<TFLetraNavegante> letraNavegante_;
 };
 
 }  // namespace teclora
