@@ -260,6 +260,11 @@ void LetterGameWindow::paintEvent(QPaintEvent*) {
     if (!paintGame(p, nowMs())) frameTimer_.stop();
 }
 
+void LetterGameWindow::setVisible(bool visible) {
+    if (visible) build();
+    QDialog::setVisible(visible);
+}
+
 void LetterGameWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     FormShow();

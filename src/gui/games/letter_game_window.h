@@ -79,6 +79,8 @@ class LetterGameWindow : public QDialog {
     const Layout& layout() const { return layout_; }
     int playHeight() const { return layout_.client.height() - layout_.panelHeight; }
 
+    // The controls are made before the first show, so they show with the window.
+    void setVisible(bool visible) override;
     void paintEvent(QPaintEvent*) override;
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;

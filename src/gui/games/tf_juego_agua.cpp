@@ -330,6 +330,11 @@ void TFJuegoAgua::FormClose() {
     ButtonTerminarClick();
 }
 
+void TFJuegoAgua::setVisible(bool visible) {
+    if (visible) build();
+    QDialog::setVisible(visible);
+}
+
 void TFJuegoAgua::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     FormShow();

@@ -56,6 +56,8 @@ class TFJuegoAgua : public QDialog {
     RainField* field() { return field_; }
 
   protected:
+    // The controls are made before the first show, so they show with the window.
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
     void closeEvent(QCloseEvent*) override;
