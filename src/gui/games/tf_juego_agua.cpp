@@ -31,7 +31,7 @@ constexpr qint64 kWaterMs = 260;
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
-    c->setFont(comicFont(12, false));
+    c->setFont(comicFont(11, false));
     c->setFocusPolicy(Qt::NoFocus);
     c->setGeometry(geometry);
     return c;
@@ -40,7 +40,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, cons
 QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(name);
-    g->setFont(comicFont(11, true));
+    g->setFont(comicFont(9, true));
     g->setGeometry(geometry);
     return g;
 }
@@ -129,36 +129,36 @@ void TFJuegoAgua::build() {
 
     panelConLetras_ = new QFrame(panelBottom_);
     panelConLetras_->setObjectName("PanelConLetras");
-    panelConLetras_->setGeometry(222, 0, 363, 88);
+    panelConLetras_->setGeometry(198, 0, 387, 88);
     radioGroupNLetras_ = radioGroup(panelConLetras_, "RadioGroupNLetras",
-                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 2, 98, 84));
+                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 2, 120, 84));
     radioGroupNLetras_->setToolTip(radioGroupNLetras_->title());
     for (int i = 0; i < 4; ++i)
         sizes_[static_cast<size_t>(i)] = radioItem(radioGroupNLetras_, QString::number(3 + i),
-                                                   QRect(8 + (i % 2) * 44, 24 + (i / 2) * 26, 42, 24));
+                                                   QRect(10 + (i % 2) * 52, 24 + (i / 2) * 26, 48, 24));
     sizes_[2]->setChecked(true);
     radioGroupModalidad_ = radioGroup(panelConLetras_, "RadioGroupModalidad",
-                                      QStringLiteral("Niveles del juego "), QRect(102, 2, 96, 84));
+                                      QStringLiteral("Niveles del juego "), QRect(124, 2, 94, 84));
     const char* const levelNames[3] = {"Novato", "Normal", "Experto"};
     for (int i = 0; i < 3; ++i)
         levels_[static_cast<size_t>(i)] =
             radioItem(radioGroupModalidad_, levelNames[i], QRect(8, 20 + i * 21, 86, 21));
     levels_[1]->setChecked(true);
     checkLetras_ = checkBox(panelConLetras_, "CheckLetras", QStringLiteral("Con todas las letras al azar"),
-                            QRect(204, 4, 160, 22));
+                            QRect(222, 4, 165, 22));
     checkLetras_->setChecked(true);
     connect(checkLetras_, &QCheckBox::clicked, this, [this] { CheckLetrasClick(); });
     labelLetras_ =
-        gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false), QRect(204, 30, 44, 24));
+        gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false), QRect(222, 30, 44, 24));
     labelLetras_->setText(QStringLiteral("Letras:"));
     editLetras_ = new QLineEdit(panelConLetras_);
     editLetras_->setObjectName("EditLetras");
     editLetras_->setFont(comicFont(13, false));
-    editLetras_->setGeometry(250, 30, 108, 24);
+    editLetras_->setGeometry(268, 30, 112, 24);
     labelLetras_->hide();
     editLetras_->hide();
     cbConPalabras_ = checkBox(panelConLetras_, "CBConPalabras", QStringLiteral("Usar palabras reales"),
-                              QRect(204, 60, 160, 22));
+                              QRect(222, 60, 165, 22));
     connect(cbConPalabras_, &QCheckBox::clicked, this, [this] { CBConPalabrasClick(); });
     showPlaying(false);
 }
