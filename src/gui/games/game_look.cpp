@@ -62,16 +62,43 @@ QPixmap gamePicture(const QString& name, QSize size) {
 
 void drawStickerText(QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font,
                      const QColor& fill, const QColor& outline, qreal outlineWidth) {
-    QPainterPath path;
-    path.addText(baseline, font, text);
+    // Outlining a glyph path is the dearest thing a frame draws, and the same few stickers are drawn
+    // frame after frame: each is drawn once into a picture and kept.
+    struct Sticker {
+        QPixmap pixmap;
+        QPointF origin;  // where the baseline starts inside the picture
+    };
+    static QHash<QString, Sticker> cache;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QString key = text + QChar(0) + font.key() + QChar(0) + QString::number(fill.rgba()) + ',' +
+                        QString::number(outline.rgba()) + ',' + QString::number(outlineWidth) + ',' +
+                        QString::number(ratio);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512) cache.clear();
+        QPainterPath path;
+        path.addText(QPointF(0, 0), font, text);
+        const qreal margin = outlineWidth / 2 + 2;
+        const QRectF box = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+        Sticker sticker;
+        sticker.pixmap = QPixmap((box.size() * ratio).toSize() + QSize(1, 1));
+        sticker.pixmap.setDevicePixelRatio(ratio);
+        sticker.pixmap.fill(Qt::transparent);
+        sticker.origin = -box.topLeft();
+        QPainter p(&sticker.pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(sticker.origin);
+        p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPath(path);
+        p.end();
+        it = cache.insert(key, sticker);
+    }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPath(path);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(baseline - it->origin, it->pixmap);
     painter.restore();
 }
 

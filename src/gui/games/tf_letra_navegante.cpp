@@ -146,7 +146,10 @@ bool TFLetraNavegante::paintGame(QPainter& p, qint64 now) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 150));
         p.drawEllipse(QPointF(left + firstWidth / 2, top + fm.height() / 2.0), firstWidth / 2 + 10, 48);
-        drawStickerText(p, QPointF(left, top + fm.ascent()), row, font, QColor(0, 0, 255), Qt::white, 10);
+        // Letter by letter, so each letter's sticker is drawn once and kept.
+        for (int i = 0; i < row.size(); ++i)
+            drawStickerText(p, QPointF(left + fm.horizontalAdvance(row.left(i)), top + fm.ascent()),
+                            row.mid(i, 1), font, QColor(0, 0, 255), Qt::white, 10);
     }
     if (popAt_ >= 0 && now - popAt_ < kPopMs) {
         const qreal t = qreal(now - popAt_) / kPopMs;
