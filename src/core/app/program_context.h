@@ -7,6 +7,7 @@
 #include "core/classic/cheat_mode.h"
 #include "core/content/generator_theme.h"
 #include "core/courses/trainer.h"
+#include "core/foundation/feedback_sounds.h"
 #include "core/foundation/ini_store.h"
 #include "core/foundation/language.h"
 #include "core/foundation/random.h"
@@ -17,6 +18,8 @@ struct ProgramContext {
     Language language;
     // ModoTrampa: every key counts as the expected one (set by the on-screen keyboard or Ctrl+F12).
     CheatMode cheatMode;
+    // The key-sound and error-sound switches (mnuConSonidoTeclas, mnuConSonidoErrores).
+    SoundSwitches soundSwitches;
     // The program's one random generator, seeded from the clock.
     RandomGenerator random;
     // Where the users file, the INI files and the external lessons live.

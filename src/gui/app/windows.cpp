@@ -10,6 +10,9 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/games/tf_juego_agua.h"
+#include "gui/games/tf_letra_escurridiza.h"
+#include "gui/games/tf_letra_navegante.h"
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_cargar.h"
@@ -37,6 +40,12 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     form1_->setGuides(guides_.get());
     lanzador_ = std::make_unique<TFLanzador>(services, *this);
     step();
+    juegoAgua_ = std::make_unique<TFJuegoAgua>(services);
+    step();
+    letraEscurridiza_ = std::make_unique<TFLetraEscurridiza>(services);
+    step();
+    letraNavegante_ = std::make_unique<TFLetraNavegante>(services);
+    step();
     usuarios_ = std::make_unique<TFUsuarios>(services);
     step();
     resultados_ = std::make_unique<TFResultados>(services, *this);
@@ -60,6 +69,10 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     language.registerWindow(LanguageWindow::TfManos, [this] { manos_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFResultadosExamen,
                             [this] { resultadosExamen_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFJuegoAgua, [this] { juegoAgua_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFLetraNavegante, [this] { letraNavegante_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TFLetraEscurridiza,
+                            [this] { letraEscurridiza_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFGenerar, [this] { generar_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
@@ -68,6 +81,9 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
     setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest_->exec(); });
     setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar_->exec(); });
+    setFrontEnd(LauncherTarget::LetterRain, [this](LauncherOption) { return juegoAgua_->exec(); });
+    setFrontEnd(LauncherTarget::NavigatingLetter, [this](LauncherOption) { return letraNavegante_->exec(); });
+    setFrontEnd(LauncherTarget::SlipperyLetter, [this](LauncherOption) { return letraEscurridiza_->exec(); });
     // The main window's variants beyond Nuevo and Classic are prepared as Classic until their own
     // preparations exist.
     setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
@@ -85,10 +101,12 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
     Language& language = services_.context.language;
-    for (auto w : {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
-                   LanguageWindow::TFUsuarios, LanguageWindow::TFResultados,
-                   LanguageWindow::TFResultadosExamen, LanguageWindow::TFAcercaAzul,
-                   LanguageWindow::TFGenerar, LanguageWindow::TFRapitest, LanguageWindow::TFLanzador}) {
+    for (auto w :
+         {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
+          LanguageWindow::TFUsuarios, LanguageWindow::TFResultados, LanguageWindow::TFResultadosExamen,
+          LanguageWindow::TFJuegoAgua, LanguageWindow::TFLetraNavegante, LanguageWindow::TFLetraEscurridiza,
+          LanguageWindow::TFAcercaAzul, LanguageWindow::TFGenerar, LanguageWindow::TFRapitest,
+          LanguageWindow::TFLanzador}) {
         language.unregisterWindow(w);
     }
 }

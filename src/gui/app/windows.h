@@ -26,6 +26,9 @@ struct LessonStart;
 class TFUsuarios;
 class TFResultados;
 class TFCargar;
+class TFJuegoAgua;
+class TFLetraEscurridiza;
+class TFLetraNavegante;
 
 class Windows {
   public:
@@ -57,6 +60,9 @@ class Windows {
     TFUsuarios& usuarios() { return *usuarios_; }
     TFResultados& resultados() { return *resultados_; }
     TFCargar& cargar() { return *cargar_; }
+    TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
+    TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
+    TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
 
   private:
     WindowServices& services_;
@@ -75,6 +81,9 @@ class Windows {
     std::unique_ptr<TFUsuarios> usuarios_;
     std::unique_ptr<TFResultados> resultados_;
     std::unique_ptr<TFCargar> cargar_;
+    std::unique_ptr<TFJuegoAgua> juegoAgua_;
+    std::unique_ptr<TFLetraEscurridiza> letraEscurridiza_;
+    std::unique_ptr<TFLetraNavegante> letraNavegante_;
 };
 
 }  // namespace teclora

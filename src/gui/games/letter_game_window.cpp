@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/games/letter_game_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "gui/app/window_services.h"
+#include "gui/common/placement.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/typing_keys.h"
+#include "gui/games/game_look.h"
+#include "platform/qt_text.h"
+
+namespace teclora {
+namespace {
+
+constexpr int kFrameMs = 16;
+
+void setTextColor(QWidget* w, const QColor& color) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, color);
+    w->setPalette(pal);
+}
+
+}  // namespace
+
+LetterGameWindow::LetterGameWindow(WindowServices& services, const Layout& layout, QWidget* parent)
+    : QDialog(parent), services_(services), layout_(layout) {
+    initGamesResources();
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(layout.client);
+    timer1_.setObjectName("Timer1");
+    connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    frameTimer_.setInterval(kFrameMs);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(); });
+    clock_.start();
+    // Every typed character, composed accents included, goes to the game.
+    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
+}
+
+LetterGameWindow::~LetterGameWindow() = default;
+
+void LetterGameWindow::build() {
+    if (built_) return;
+    built_ = true;
+    const int w = layout_.client.width();
+    const int top = playHeight();
+
+    for (int i = 0; i < 4; ++i)
+        scores_[i] =
+            gameLabel(this, layout_.scoreNames[i], Qt::white, comicFont(13, true), layout_.scoreRects[i],
+                      (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+
+    panel1_ = new QFrame(this);
+    panel1_->setObjectName("Panel1");
+    panel1_->setGeometry(0, top, w, layout_.panelHeight);
+    panel1_->setAutoFillBackground(true);
+    QPalette pal = panel1_->palette();
+    pal.setColor(QPalette::Window, look::kSilver);
+    panel1_->setPalette(pal);
+
+    buttonComenzar_ = new GameButton(panel1_, "ButtonComenzar", look::kGrass);
+    buttonComenzar_->setGeometry(10, (layout_.panelHeight - 34) / 2, 170, 34);
+    connect(buttonComenzar_, &QAbstractButton::clicked, this, [this] { ButtonComenzarClick(); });
+    buttonTerminar_ = new GameButton(panel1_, "ButtonTerminar", look::kCoral);
+    buttonTerminar_->setGeometry(buttonComenzar_->geometry());
+    buttonTerminar_->hide();
+    connect(buttonTerminar_, &QAbstractButton::clicked, this, [this] { ButtonTerminarClick(); });
+
+    panelNLetras_ = new QFrame(panel1_);
+    panelNLetras_->setObjectName("PanelNLetras");
+    panelNLetras_->setGeometry(190, 0, w - 190, layout_.panelHeight);
+    radioGroupModalidad_ = new QGroupBox(panelNLetras_);
+    radioGroupModalidad_->setObjectName("RadioGroupModalidad");
+    radioGroupModalidad_->setFont(comicFont(12, true));
+    radioGroupModalidad_->setGeometry(0, 2, 230, layout_.panelHeight - 6);
+    setTextColor(radioGroupModalidad_, look::kNavy);
+    for (int i = 0; i < 3; ++i) {
+        levels_[i] = new QRadioButton(radioGroupModalidad_);
+        levels_[i]->setFont(comicFont(13, false));
+        levels_[i]->setFocusPolicy(Qt::NoFocus);
+        levels_[i]->setGeometry(8 + i * 74, 28, 74, 24);
+    }
+    levels_[0]->setChecked(true);
+
+    checkLetras_ = new QCheckBox(panelNLetras_);
+    checkLetras_->setObjectName("CheckLetras");
+    checkLetras_->setFont(comicFont(13, false));
+    checkLetras_->setFocusPolicy(Qt::NoFocus);
+    checkLetras_->setChecked(true);
+    checkLetras_->setGeometry(240, 6, w - 190 - 244, 24);
+    connect(checkLetras_, &QCheckBox::clicked, this, [this] { CheckLetrasClick(); });
+    labelLetras_ =
+        gameLabel(panelNLetras_, "LabelLetras", look::kNavy, comicFont(13, false), QRect(240, 36, 56, 24));
+    editLetras_ = new QLineEdit(panelNLetras_);
+    editLetras_->setObjectName("EditLetras");
+    editLetras_->setFont(comicFont(14, false));
+    editLetras_->setGeometry(298, 34, w - 190 - 304, 26);
+    labelLetras_->hide();
+    editLetras_->hide();
+
+    buildGame();
+}
+
+LetterGameSetup LetterGameWindow::setup() const {
+    LetterGameSetup s;
+    s.language = services_.context.language.value();
+    if (!built_) return s;
+    for (int i = 0; i < 3; ++i)
+        if (levels_[i]->isChecked()) s.level = static_cast<GameLevel>(i);
+    s.letters.allLetters = checkLetras_->isChecked();
+    s.letters.letters = fromQString(editLetras_->text());
+    return s;
+}
+
+void LetterGameWindow::ApplyLanguage() {
+    const Language& language = services_.context.language;
+    const auto t = [&language](Txt id) { return toQString(language.text(id)); };
+    setWindowTitle(t(layout_.caption));
+    if (!built_) return;
+    buttonComenzar_->setText(t(Txt::GameStart));
+    buttonTerminar_->setText(t(Txt::GameStop));
+    radioGroupModalidad_->setTitle(t(Txt::GameLevels));
+    levels_[0]->setText(t(Txt::GameLevelRookie));
+    levels_[1]->setText(t(Txt::GameLevelMedium));
+    levels_[2]->setText(t(Txt::GameLevelExpert));
+    checkLetras_->setText(t(Txt::GameAllLetters));
+    labelLetras_->setText(t(Txt::GameLettersLabel));
+    applyGameLanguage();
+    refreshScores();
+}
+
+void LetterGameWindow::refreshScores() {
+    if (!built_) return;
+    const Language& language = services_.context.language;
+    const auto t = [&language](Txt id) { return toQString(language.text(id)); };
+    const GameScore& s = score();
+    scores_[0]->setText(t(Txt::GamePositivePoints) + '\t' + QString::number(s.positive));
+    scores_[1]->setText(t(Txt::GameNegativePoints) + '\t' + QString::number(s.negative));
+    scores_[2]->setText(t(Txt::GameTotal) + '\t' + QString::number(s.total()));
+    scores_[3]->setText(t(Txt::GameHighestScore) + QString::number(s.highest));
+}
+
+void LetterGameWindow::showPlaying(bool playing) {
+    panelNLetras_->setVisible(!playing);
+    buttonComenzar_->setVisible(!playing);
+    buttonTerminar_->setVisible(playing);
+    if (playing) setFocus();
+}
+
+void LetterGameWindow::ButtonComenzarClick() {
+    build();
+    if (services_.prepareSounds) services_.prepareSounds();
+    startGame();
+    refreshScores();
+    setFocus();
+    resumeTimers();
+}
+
+void LetterGameWindow::ButtonTerminarClick() {
+    timer1_.stop();
+    stopGame();
+    if (built_) showPlaying(false);
+}
+
+void LetterGameWindow::Timer1Timer() {
+    if (!isVisible() || !gameRunning()) return;
+    const GameEvents events = tickGame(setup());
+    playGameSounds(services_, events);
+    refreshScores();
+    if (events.refused != PoolProblem::None) {
+        timer1_.stop();
+        services_.dialogs.ShowMessageBox(services_.context.language.text(poolProblemText(events.refused)),
+                                         MessageKind::Error);
+        if (editLetras_->isVisible()) editLetras_->setFocus();
+        return;
+    }
+    timer1_.setInterval(gameInterval());
+    showPlaying(true);
+    if (events.ended) {
+        ButtonTerminarClick();
+    } else {
+        afterTick();
+    }
+    animate();
+}
+
+void LetterGameWindow::FormKeyPress(int ch) {
+    if (ch == 27) {
+        if (gameRunning()) ButtonTerminarClick();
+        return;
+    }
+    if (!gameRunning()) {
+        // "Comenzar (ENTER)": the default button, also while the letters box has the focus.
+        if (ch == 13 && built_ && buttonComenzar_->isVisible()) ButtonComenzarClick();
+        return;
+    }
+    if (ch < 0) ch = 0;  // outside the code page: matches no letter
+    const GameEvents events = keyGame(static_cast<char>(ch), setup());
+    playGameSounds(services_, events);
+    refreshScores();
+    if (events.refused != PoolProblem::None) {
+        timer1_.stop();
+        services_.dialogs.ShowMessageBox(services_.context.language.text(poolProblemText(events.refused)),
+                                         MessageKind::Error);
+    } else if (events.ended) {
+        ButtonTerminarClick();
+    } else if (gameRunning()) {
+        timer1_.setInterval(gameInterval());
+        if (!events.sounds.empty()) showPlaying(true);
+    }
+    animate();
+}
+
+void LetterGameWindow::CheckLetrasClick() {
+    const bool own = !checkLetras_->isChecked();
+    labelLetras_->setVisible(own);
+    editLetras_->setVisible(own);
+    if (own) {
+        editLetras_->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+void LetterGameWindow::FormShow() {
+    build();
+    ApplyLanguage();
+    clearPlayArea();
+    centerOnScreen(this);
+    update();
+}
+
+void LetterGameWindow::FormClose() {
+    if (gameRunning()) ButtonTerminarClick();
+}
+
+void LetterGameWindow::animate() {
+    if (isVisible() && !isMinimized() && !frameTimer_.isActive()) frameTimer_.start();
+}
+
+void LetterGameWindow::resumeTimers() {
+    if (!isVisible() || isMinimized() || !gameRunning()) return;
+    if (!timer1_.isActive()) timer1_.start(timer1_.interval() > 0 ? timer1_.interval() : gameInterval());
+    animate();
+}
+
+void LetterGameWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), look::kBlue);
+    p.drawPixmap(0, 0, gamePicture(QString::fromLatin1(layout_.background), QSize(width(), playHeight())));
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!paintGame(p, nowMs())) frameTimer_.stop();
+}
+
+void LetterGameWindow::setVisible(bool visible) {
+    if (visible) build();
+    QDialog::setVisible(visible);
+}
+
+void LetterGameWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+    resumeTimers();
+}
+
+void LetterGameWindow::hideEvent(QHideEvent* e) {
+    // Nothing ticks while the window is away.
+    timer1_.stop();
+    frameTimer_.stop();
+    QDialog::hideEvent(e);
+}
+
+void LetterGameWindow::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void LetterGameWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            timer1_.stop();
+            frameTimer_.stop();
+        } else {
+            resumeTimers();
+        }
+    }
+    QDialog::changeEvent(e);
+}
+
+}  // namespace teclora

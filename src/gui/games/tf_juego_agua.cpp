@@ -1,0 +1,495 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/games/tf_juego_agua.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+
+#include "gui/app/window_services.h"
+#include "gui/common/placement.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/typing_keys.h"
+#include "gui/foundation/windows_color.h"
+#include "gui/games/game_look.h"
+#include "platform/qt_text.h"
+
+namespace teclora {
+namespace {
+
+constexpr int kClientWidth = 597;
+constexpr int kClientHeight = 418;
+const QRect kFieldRect(10, 32, kRainFieldWidth, kRainFieldHeight);
+const QRect kBottomRect(6, 326, 585, 88);
+constexpr int kFrameMs = 16;
+constexpr qint64 kPopMs = 320;
+constexpr qint64 kWaterMs = 260;
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->setFont(comicFont(11, false));
+    c->setFocusPolicy(Qt::NoFocus);
+    c->setGeometry(geometry);
+    return c;
+}
+
+QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(name);
+    g->setFont(comicFont(9, true));
+    g->setGeometry(geometry);
+    return g;
+}
+
+QRadioButton* radioItem(QGroupBox* group, const QString& text, const QRect& geometry) {
+    auto* r = new QRadioButton(text, group);
+    r->setFont(comicFont(12, false));
+    r->setFocusPolicy(Qt::NoFocus);
+    r->setGeometry(geometry);
+    return r;
+}
+
+qreal easeOut(qreal t) {
+    t = qBound<qreal>(0, t, 1);
+    return 1 - (1 - t) * (1 - t);
+}
+
+}  // namespace
+
+TFJuegoAgua::TFJuegoAgua(WindowServices& services, QWidget* parent)
+    : QDialog(parent), services_(services), game_(services.context.random) {
+    initGamesResources();
+    setObjectName("FJuegoAgua");
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientWidth, kClientHeight);
+    static const char* const kTimerNames[kRainGroupCount] = {"Timer1", "Timer2", "Timer3", "Timer4",
+                                                             "Timer5"};
+    for (int k = 0; k < kRainGroupCount; ++k) {
+        QTimer& t = timers_[static_cast<size_t>(k)];
+        t.setObjectName(kTimerNames[k]);
+        t.setInterval(kRainStepIntervals[static_cast<size_t>(k)]);
+        connect(&t, &QTimer::timeout, this, [this, k] { TimerTimer(k); });
+    }
+    timerAgua_.setObjectName("TimerAgua");
+    timerAgua_.setInterval(kRainWaveInterval);
+    connect(&timerAgua_, &QTimer::timeout, this, [this] { TimerAguaTimer(); });
+    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
+    ApplyLanguage();
+}
+
+TFJuegoAgua::~TFJuegoAgua() = default;
+
+void TFJuegoAgua::build() {
+    if (built_) return;
+    built_ = true;
+    labelAgua_ = gameLabel(this, "LabelAgua", look::kNavy, comicFont(19, false),
+                           QRect(0, 2, kClientWidth, 28), Qt::AlignCenter);
+    field_ = new RainField(this, game_);
+    field_->setObjectName("PanelJuego");
+    field_->setGeometry(kFieldRect);
+
+    // The silver panel: scores, buttons and options. Its captions are Spanish in both languages.
+    panelBottom_ = new QFrame(this);
+    panelBottom_->setObjectName("PanelInferior");
+    panelBottom_->setGeometry(kBottomRect);
+    const QFont caption = comicFont(13, false);
+    gameLabel(panelBottom_, "LabelGruposEscritos", look::kNavy, caption, QRect(12, 4, 160, 22))
+        ->setText(QString::fromUtf8("Nº de grupos escritos:"));
+    gameLabel(panelBottom_, "LabelGruposPerdidos", look::kNavy, caption, QRect(12, 26, 160, 22))
+        ->setText(QString::fromUtf8("Nº de grupos perdidos:"));
+    labelPuntos_ =
+        gameLabel(panelBottom_, "LabelPuntos", look::kNavy, comicFont(16, true), QRect(168, 4, 50, 22));
+    labelErrores_ =
+        gameLabel(panelBottom_, "LabelErrores", Qt::red, comicFont(16, true), QRect(168, 26, 50, 22));
+
+    btnComenzar_ = new GameButton(panelBottom_, "BtnComenzar", look::kGrass);
+    btnComenzar_->setText(QStringLiteral("Comenzar (ENTER)"));
+    btnComenzar_->setGeometry(10, 52, 180, 32);
+    connect(btnComenzar_, &QAbstractButton::clicked, this, [this] { BtnComenzarClick(); });
+    btnTerminar_ = new GameButton(panelBottom_, "BtnTerminar", look::kCoral);
+    btnTerminar_->setText(QStringLiteral("Terminar partida"));
+    btnTerminar_->setGeometry(10, 52, 180, 32);
+    connect(btnTerminar_, &QAbstractButton::clicked, this, [this] { ButtonTerminarClick(); });
+    speedBtnPlay_ = new GameButton(panelBottom_, "SpeedBtnPlay", look::kSilver, QStringLiteral("play.svg"));
+    speedBtnPlay_->setToolTip(QStringLiteral("Play"));
+    speedBtnPlay_->setCheckable(true);
+    speedBtnPlay_->setGeometry(198, 52, 44, 32);
+    connect(speedBtnPlay_, &QAbstractButton::clicked, this, [this] { SpeedBtnPlayClick(); });
+    speedBtnPausa_ =
+        new GameButton(panelBottom_, "SpeedBtnPausa", look::kSilver, QStringLiteral("pause.svg"));
+    speedBtnPausa_->setToolTip(QStringLiteral("Pausa"));
+    speedBtnPausa_->setCheckable(true);
+    speedBtnPausa_->setGeometry(246, 52, 44, 32);
+    connect(speedBtnPausa_, &QAbstractButton::clicked, this, [this] { SpeedBtnPausaClick(); });
+
+    panelConLetras_ = new QFrame(panelBottom_);
+    panelConLetras_->setObjectName("PanelConLetras");
+    panelConLetras_->setGeometry(198, 0, 387, 88);
+    radioGroupNLetras_ = radioGroup(panelConLetras_, "RadioGroupNLetras",
+                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 2, 120, 84));
+    radioGroupNLetras_->setToolTip(radioGroupNLetras_->title());
+    for (int i = 0; i < 4; ++i)
+        sizes_[static_cast<size_t>(i)] = radioItem(radioGroupNLetras_, QString::number(3 + i),
+                                                   QRect(10 + (i % 2) * 52, 24 + (i / 2) * 26, 48, 24));
+    sizes_[2]->setChecked(true);
+    radioGroupModalidad_ = radioGroup(panelConLetras_, "RadioGroupModalidad",
+                                      QStringLiteral("Niveles del juego "), QRect(124, 2, 94, 84));
+    const char* const levelNames[3] = {"Novato", "Normal", "Experto"};
+    for (int i = 0; i < 3; ++i)
+        levels_[static_cast<size_t>(i)] =
+            radioItem(radioGroupModalidad_, levelNames[i], QRect(8, 20 + i * 21, 86, 21));
+    levels_[1]->setChecked(true);
+    checkLetras_ = checkBox(panelConLetras_, "CheckLetras", QStringLiteral("Con todas las letras al azar"),
+                            QRect(222, 4, 165, 22));
+    checkLetras_->setChecked(true);
+    connect(checkLetras_, &QCheckBox::clicked, this, [this] { CheckLetrasClick(); });
+    labelLetras_ =
+        gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false), QRect(222, 30, 44, 24));
+    labelLetras_->setText(QStringLiteral("Letras:"));
+    editLetras_ = new QLineEdit(panelConLetras_);
+    editLetras_->setObjectName("EditLetras");
+    editLetras_->setFont(comicFont(13, false));
+    editLetras_->setGeometry(268, 30, 112, 24);
+    labelLetras_->hide();
+    editLetras_->hide();
+    cbConPalabras_ = checkBox(panelConLetras_, "CBConPalabras", QStringLiteral("Usar palabras reales"),
+                              QRect(222, 60, 165, 22));
+    connect(cbConPalabras_, &QCheckBox::clicked, this, [this] { CBConPalabrasClick(); });
+    showPlaying(false);
+}
+
+RainOptions TFJuegoAgua::options() const {
+    RainOptions o;
+    if (!built_) return o;
+    o.letters.allLetters = checkLetras_->isChecked();
+    o.letters.letters = fromQString(editLetras_->text());
+    for (int i = 0; i < 4; ++i)
+        if (sizes_[static_cast<size_t>(i)]->isChecked()) o.groupSize = 3 + i;
+    for (int i = 0; i < 3; ++i)
+        if (levels_[static_cast<size_t>(i)]->isChecked()) o.level = static_cast<RainLevel>(i);
+    o.realWords = cbConPalabras_->isChecked();
+    return o;
+}
+
+void TFJuegoAgua::ApplyLanguage() {
+    const Language& language = services_.context.language;
+    setWindowTitle(toQString(language.text(Txt::GameLetterRainCaption)));
+    if (built_) labelAgua_->setText(toQString(language.text(Txt::GameLetterRainRule)));
+}
+
+void TFJuegoAgua::refreshScores() {
+    labelPuntos_->setText(QString::number(game_.groupsTyped()));
+    labelErrores_->setText(QString::number(game_.groupsLost()));
+}
+
+void TFJuegoAgua::showPlaying(bool playing) {
+    panelConLetras_->setVisible(!playing);
+    btnComenzar_->setVisible(!playing);
+    btnTerminar_->setVisible(playing);
+    speedBtnPlay_->setVisible(playing);
+    speedBtnPausa_->setVisible(playing);
+    speedBtnPlay_->setChecked(playing && !game_.paused());
+    speedBtnPausa_->setChecked(playing && game_.paused());
+    if (playing) setFocus();
+}
+
+void TFJuegoAgua::syncTimers() {
+    const bool shown = isVisible() && !isMinimized();
+    for (QTimer& t : timers_) {
+        if (shown && game_.playing()) {
+            if (!t.isActive()) t.start();
+        } else {
+            t.stop();
+        }
+    }
+    if (shown && game_.running()) {
+        if (!timerAgua_.isActive()) timerAgua_.start();
+    } else {
+        timerAgua_.stop();
+    }
+    if (field_) field_->setRunning(shown && game_.running());
+}
+
+void TFJuegoAgua::BtnComenzarClick() {
+    build();
+    const PoolProblem problem = game_.start(options(), services_.context.language.value());
+    if (problem != PoolProblem::None) {
+        // Spanish in both languages.
+        services_.dialogs.ShowMessageBox(tableText(poolProblemText(problem), kSpanish), MessageKind::Error);
+        return;
+    }
+    if (services_.prepareSounds) services_.prepareSounds();
+    services_.sounds.stop();
+    field_->noteReset();
+    refreshScores();
+    showPlaying(true);
+    syncTimers();
+}
+
+void TFJuegoAgua::handle(const GameEvents& events) {
+    playGameSounds(services_, events);
+    refreshScores();
+    if (events.ended) {
+        showPlaying(false);
+        syncTimers();
+    }
+}
+
+void TFJuegoAgua::TimerTimer(int k) {
+    if (!isVisible() || !game_.playing()) return;
+    const GameEvents events = game_.step(k);
+    field_->noteStep(k, kRainStepIntervals[static_cast<size_t>(k)]);
+    handle(events);
+}
+
+void TFJuegoAgua::TimerAguaTimer() {
+    if (!isVisible()) return;
+    game_.waveStep();
+}
+
+void TFJuegoAgua::FormKeyPress(int ch) {
+    if (ch == 27) {
+        if (game_.running()) ButtonTerminarClick();
+        return;
+    }
+    if (!game_.running()) {
+        if (ch == 13 && built_ && btnComenzar_->isVisible()) BtnComenzarClick();
+        return;
+    }
+    if (ch < 0 || !game_.playing()) return;
+    const auto before = game_.groups();
+    const int typed = game_.groupsTyped();
+    const GameEvents events = game_.type(static_cast<char>(ch));
+    if (game_.groupsTyped() != typed) {
+        for (int k = 0; k < kRainGroupCount; ++k) {
+            const auto& was = before[static_cast<size_t>(k)];
+            if (was.text != game_.groups()[static_cast<size_t>(k)].text)
+                field_->noteScored(k, was.text, was.top);
+        }
+    }
+    handle(events);
+    field_->update();
+}
+
+void TFJuegoAgua::ButtonTerminarClick() {
+    game_.stop();
+    if (!built_) return;
+    showPlaying(false);
+    syncTimers();
+    refreshScores();
+}
+
+void TFJuegoAgua::SpeedBtnPausaClick() {
+    game_.pause();
+    showPlaying(game_.running());
+    syncTimers();
+}
+
+void TFJuegoAgua::SpeedBtnPlayClick() {
+    game_.play();
+    showPlaying(game_.running());
+    syncTimers();
+}
+
+void TFJuegoAgua::CheckLetrasClick() {
+    const bool own = !checkLetras_->isChecked();
+    labelLetras_->setVisible(own);
+    editLetras_->setVisible(own);
+    if (own) {
+        editLetras_->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+void TFJuegoAgua::CBConPalabrasClick() {
+    const bool words = cbConPalabras_->isChecked();
+    checkLetras_->setVisible(!words);
+    if (!checkLetras_->isChecked()) {
+        labelLetras_->setVisible(!words);
+        editLetras_->setVisible(!words);
+    }
+}
+
+void TFJuegoAgua::FormShow() {
+    build();
+    ApplyLanguage();
+    game_.reset(options().level);
+    field_->noteReset();
+    refreshScores();
+    showPlaying(false);
+    centerOnScreen(this);
+}
+
+void TFJuegoAgua::FormClose() {
+    ButtonTerminarClick();
+}
+
+void TFJuegoAgua::setVisible(bool visible) {
+    if (visible) build();
+    QDialog::setVisible(visible);
+}
+
+void TFJuegoAgua::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormShow();
+    syncTimers();
+}
+
+void TFJuegoAgua::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    syncTimers();
+}
+
+void TFJuegoAgua::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void TFJuegoAgua::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) syncTimers();
+    QDialog::changeEvent(e);
+}
+
+void TFJuegoAgua::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_background.svg"), size()));
+    if (!built_) return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(look::kNavy, 3));
+    p.setBrush(look::kSilver);
+    p.drawRoundedRect(QRectF(kBottomRect).adjusted(1.5, 1.5, -1.5, -1.5), 14, 14);
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(kFieldRect).adjusted(-1.5, -1.5, 1.5, 1.5), 15, 15);
+}
+
+RainField::RainField(QWidget* parent, const LetterRain& game) : QWidget(parent), game_(game) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    frame_.setInterval(kFrameMs);
+    frame_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    clock_.start();
+    noteReset();
+}
+
+void RainField::noteReset() {
+    for (int k = 0; k < kRainGroupCount; ++k) {
+        lastTop_[static_cast<size_t>(k)] = game_.groups()[static_cast<size_t>(k)].top;
+        motion_[static_cast<size_t>(k)] = {};
+        pops_[static_cast<size_t>(k)] = {};
+    }
+    waterFrom_ = game_.water();
+    waterAt_ = -1;
+    update();
+}
+
+void RainField::noteStep(int k, int interval) {
+    const auto i = static_cast<size_t>(k);
+    const int top = game_.groups()[i].top;
+    // A group back at the top starts there at once.
+    motion_[i] =
+        top > lastTop_[i] ? Motion{lastTop_[i], clock_.elapsed(), interval} : Motion{top, -1, interval};
+    lastTop_[i] = top;
+    if (game_.water() != waterFrom_ && waterAt_ < 0) waterAt_ = clock_.elapsed();
+}
+
+void RainField::noteScored(int k, const std::string& text, int top) {
+    const auto i = static_cast<size_t>(k);
+    pops_[i] = {QPointF(kRainGroupLefts[i] + kRainGroupWidth / 2.0, top + kRainGroupHeight / 2.0),
+                toQString(text), clock_.elapsed()};
+    lastTop_[i] = game_.groups()[i].top;
+    motion_[i] = {lastTop_[i], -1, 1};
+    if (!frame_.isActive() && isVisible()) frame_.start();
+}
+
+void RainField::setRunning(bool running) {
+    if (running && isVisible()) {
+        if (!frame_.isActive()) frame_.start();
+    }
+    update();
+}
+
+void RainField::hideEvent(QHideEvent* e) {
+    frame_.stop();
+    QWidget::hideEvent(e);
+}
+
+void RainField::paintEvent(QPaintEvent*) {
+    const qint64 now = clock_.elapsed();
+    bool moving = game_.running();
+    QPainter p(this);
+    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_field.svg"), size()));
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const QFont font = comicFont(32, true);
+    const QFontMetrics fm(font);
+    for (int k = 0; k < kRainGroupCount; ++k) {
+        const auto i = static_cast<size_t>(k);
+        const RainGroup& g = game_.groups()[i];
+        qreal top = g.top;
+        const Motion& m = motion_[i];
+        if (m.at >= 0 && game_.playing())
+            top = m.from + (g.top - m.from) * qMin<qreal>(1, qreal(now - m.at) / m.interval);
+        if (top <= -kRainGroupHeight || g.text.empty()) continue;
+        const QRectF box(kRainGroupLefts[i] + 3, top + 2, kRainGroupWidth - 6, kRainGroupHeight - 4);
+        p.setPen(QPen(look::kNavy, 2.5));
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawRoundedRect(box, 18, 18);
+        const QString text = toQString(g.text);
+        const qreal tw = fm.horizontalAdvance(text);
+        const qreal scale = tw > box.width() - 8 ? (box.width() - 8) / tw : 1.0;
+        p.save();
+        p.translate(box.center());
+        p.scale(scale, scale);
+        drawStickerText(p, QPointF(-tw / 2, -fm.height() / 2.0 + fm.ascent()), text, font,
+                        fromWindowsColor(g.colour), look::kNavy, 4);
+        p.restore();
+    }
+    for (const Pop& pop : pops_) {
+        if (pop.at < 0 || now - pop.at >= kPopMs) continue;
+        moving = true;
+        const qreal t = qreal(now - pop.at) / kPopMs;
+        p.save();
+        p.setOpacity(1 - t);
+        p.translate(pop.centre);
+        p.scale(1 + 0.7 * t, 1 + 0.7 * t);
+        const qreal tw = fm.horizontalAdvance(pop.text);
+        drawStickerText(p, QPointF(-tw / 2, -fm.height() / 2.0 + fm.ascent()), pop.text, font, look::kGrass,
+                        Qt::white, 6);
+        p.restore();
+    }
+
+    // The water rises smoothly to its new level.
+    qreal water = game_.water();
+    if (waterAt_ >= 0) {
+        const qreal t = qreal(now - waterAt_) / kWaterMs;
+        if (t < 1) {
+            water = waterFrom_ + (game_.water() - waterFrom_) * easeOut(t);
+            moving = true;
+        } else {
+            waterFrom_ = game_.water();
+            waterAt_ = -1;
+        }
+    } else {
+        waterFrom_ = game_.water();
+    }
+    const qreal waterTop = height() - water;
+    p.setPen(Qt::NoPen);
+    p.setBrush(look::kBlue);
+    p.drawRect(QRectF(0, waterTop + kRainWaveHeight - 2, width(), height()));
+    p.drawPixmap(QPointF(game_.waveLeft(), waterTop),
+                 gamePicture(QStringLiteral("wave.svg"), QSize(kRainWaveWidth, kRainWaveHeight)));
+    if (game_.gameOver()) {
+        const QSize size(300, 150);
+        p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
+                     gamePicture(QStringLiteral("game_over.svg"), size));
+    }
+    if (!moving) frame_.stop();
+}
+
+}  // namespace teclora

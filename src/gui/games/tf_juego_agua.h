@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// TFJuegoAgua: letter rain. Groups of letters fall towards the water; type one to make it vanish.
+// The rules live in core/games/letter_rain.h; the play field is one painted widget.
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <array>
+#include <string>
+
+#include "core/games/letter_rain.h"
+
+class QLabel;
+class QFrame;
+class QGroupBox;
+class QRadioButton;
+class QCheckBox;
+class QLineEdit;
+
+namespace teclora {
+
+struct WindowServices;
+class GameButton;
+class TypingKeys;
+class RainField;
+
+class TFJuegoAgua : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TFJuegoAgua(WindowServices& services, QWidget* parent = nullptr);
+    ~TFJuegoAgua() override;
+
+    // Handlers.
+    void BtnComenzarClick();
+    void TimerTimer(int k);  // Timer1Timer .. Timer5Timer, k 0 to 4
+    void Timer1Timer() { TimerTimer(0); }
+    void Timer2Timer() { TimerTimer(1); }
+    void Timer3Timer() { TimerTimer(2); }
+    void Timer4Timer() { TimerTimer(3); }
+    void Timer5Timer() { TimerTimer(4); }
+    void TimerAguaTimer();
+    void FormKeyPress(int ch);  // a CP1252 character, 13 Enter, 27 Escape, -1 outside the code page
+    void ButtonTerminarClick();
+    void SpeedBtnPausaClick();
+    void SpeedBtnPlayClick();
+    void CheckLetrasClick();
+    void CBConPalabrasClick();
+    void FormShow();
+    void FormClose();
+    void ApplyLanguage();
+
+    LetterRain& game() { return game_; }
+    QTimer& timer(int k) { return timers_.at(static_cast<size_t>(k)); }
+    QTimer& timerAgua() { return timerAgua_; }
+    RainField* field() { return field_; }
+
+  protected:
+    // The controls are made before the first show, so they show with the window.
+    void setVisible(bool visible) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void changeEvent(QEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    void build();
+    void refreshScores();
+    void showPlaying(bool playing);
+    void handle(const GameEvents& events);
+    // The group and wave timers run only while the window is shown and a game runs.
+    void syncTimers();
+    RainOptions options() const;
+
+    WindowServices& services_;
+    LetterRain game_;
+    bool built_ = false;
+    std::array<QTimer, kRainGroupCount> timers_;
+    QTimer timerAgua_;
+
+    QLabel* labelAgua_ = nullptr;
+    RainField* field_ = nullptr;
+    QFrame* panelBottom_ = nullptr;
+    QLabel* labelPuntos_ = nullptr;
+    QLabel* labelErrores_ = nullptr;
+    GameButton* btnComenzar_ = nullptr;
+    GameButton* btnTerminar_ = nullptr;
+    GameButton* speedBtnPlay_ = nullptr;
+    GameButton* speedBtnPausa_ = nullptr;
+    QFrame* panelConLetras_ = nullptr;
+    QCheckBox* checkLetras_ = nullptr;
+    QLabel* labelLetras_ = nullptr;
+    QLineEdit* editLetras_ = nullptr;
+    QGroupBox* radioGroupNLetras_ = nullptr;
+    std::array<QRadioButton*, 4> sizes_{};
+    QGroupBox* radioGroupModalidad_ = nullptr;
+    std::array<QRadioButton*, 3> levels_{};
+    QCheckBox* cbConPalabras_ = nullptr;
+    TypingKeys* typingKeys_ = nullptr;
+};
+
+// PanelJuego: the sky, the falling groups, the water with its wave strip and the game-over picture,
+// drawn in one pass at a steady frame rate. Between two fall steps a group is drawn part of the way
+// from where it was, never beyond where the rules have it, so the drawing never runs ahead of the game.
+class RainField : public QWidget {
+    Q_OBJECT
+  public:
+    RainField(QWidget* parent, const LetterRain& game);
+
+    // Called after each fall step, scoring or loss, to animate from the previous state.
+    void noteStep(int k, int interval);
+    void noteScored(int k, const std::string& text, int top);
+    void noteReset();
+    void setRunning(bool running);
+    bool animating() const { return frame_.isActive(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
+
+  private:
+    struct Motion {
+        int from = -kRainGroupHeight;
+        qint64 at = -1;
+        int interval = 1;
+    };
+    struct Pop {
+        QPointF centre;
+        QString text;
+        qint64 at = -1;
+    };
+    const LetterRain& game_;
+    std::array<Motion, kRainGroupCount> motion_{};
+    std::array<Pop, kRainGroupCount> pops_{};
+    std::array<int, kRainGroupCount> lastTop_{};
+    int waterFrom_ = kRainWaterStart;
+    qint64 waterAt_ = -1;
+    QTimer frame_;
+    QElapsedTimer clock_;
+};
+
+}  // namespace teclora

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three game windows offscreen: start, typed keys (composed accents and "ñ" included) and timer
+// ticks called directly, the score labels, losing and stopping, and no timer left running when idle.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "core/app/modes.h"
+#include "core/app/program_context.h"
+#include "core/foundation/cp1252.h"
+#include "core/foundation/feedback_recording_player.h"
+#include "gui/app/documents.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/foundation/scripted_dialogs.h"
+#include "gui/games/tf_juego_agua.h"
+#include "gui/games/tf_letra_escurridiza.h"
+#include "gui/games/tf_letra_navegante.h"
+#include "platform/qt_text.h"
+
+using namespace teclora;
+
+class GamesWindowsTest : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        ProgramContext context;
+        Modes modes{{"/Lluvia"}, false};
+        ScriptedDialogs dialogs;
+        RecordingSoundPlayer sounds;
+        std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
+        WindowServices services{context, modes, dialogs, sounds, *documents, [](const QString&) {}};
+        std::unique_ptr<Windows> windows = std::make_unique<Windows>(services);
+        std::vector<std::string> played() const {
+            std::vector<std::string> names;
+            for (const auto& p : sounds.played) names.push_back(p.name);
+            return names;
+        }
+    };
+
+    static QString labelText(QWidget* w, const char* name) {
+        auto* l = w->findChild<QLabel*>(name);
+        return l ? l->text() : QString("<missing %1>").arg(name);
+    }
+    static void type(QWidget* w, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+        }
+    }
+    // A composed character, as a dead key and a vowel deliver it.
+    static void commit(QWidget* w, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(w, &e);
+    }
+    static void saveGrab(QWidget* w, const char* name) {
+        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+    }
+    static bool anyTimerActive(QObject* w) {
+        for (QTimer* t : w->findChildren<QTimer*>())
+            if (t->isActive()) return true;
+        return false;
+    }
+
+  private slots:
+    void letterRainScoresLosesAndEnds() {
+        Fixture fx;
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        QVERIFY(w.findChild<QLabel*>("LabelPuntos") == nullptr);  // controls come with the first show
+        w.show();
+        QVERIFY(!anyTimerActive(&w));         // idle: nothing ticks
+        QTest::keyClick(&w, Qt::Key_Return);  // "Comenzar (ENTER)"
+        QVERIFY(w.game().running());
+        QVERIFY(w.timer(0).isActive() && w.timerAgua().isActive());
+        QCOMPARE(w.findChild<QWidget*>("BtnComenzar")->isVisible(), false);
+        QCOMPARE(w.findChild<QWidget*>("BtnTerminar")->isVisible(), true);
+
+        w.game().setGroupText(0, utf8ToCp1252("ñáb"));
+        w.game().setGroupText(1, "xyz");
+        for (int i = 0; i < 5; ++i) w.TimerTimer(i);
+        type(&w, " ");  // Space goes to the game, not to a button
+        QVERIFY(w.game().running());
+        type(&w, QString::fromUtf8("qñ"));
+        commit(&w, QString::fromUtf8("á"));
+        type(&w, "b");
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));
+        QCOMPARE(fx.played(), std::vector<std::string>(5, "ACIERTO"));
+        saveGrab(&w, "games_rain_playing.png");
+
+        // Paused: the groups freeze and keys do not count; the wave keeps moving.
+        w.SpeedBtnPausaClick();
+        QVERIFY(!w.timer(0).isActive());
+        QVERIFY(w.timerAgua().isActive());
+        const int top = w.game().groups()[1].top;
+        w.Timer2Timer();
+        type(&w, "xyz");
+        QCOMPARE(w.game().groups()[1].top, top);
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));
+        w.SpeedBtnPlayClick();
+
+        // Lost groups raise the water until it fills the field.
+        fx.context.soundSwitches.errorSound = false;
+        for (int i = 0; i < 100000 && w.game().running(); ++i) w.TimerTimer(i % kRainGroupCount);
+        QCOMPARE(labelText(&w, "LabelErrores"), QString("27"));
+        QVERIFY(w.game().gameOver());
+        QCOMPARE(fx.sounds.played.size(), size_t(5));  // the error sound is switched off
+        QVERIFY(w.findChild<QWidget*>("BtnComenzar")->isVisible());
+        QVERIFY(!w.timer(0).isActive() && !w.timerAgua().isActive());
+        type(&w, "abc");
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));  // nothing scores after game over
+        saveGrab(&w, "games_rain_over.png");
+        w.close();
+    }
+
+    void letterRainRefusesFewLettersInSpanish() {
+        Fixture fx;
+        fx.context.language.setLanguage(kEnglish);
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Rain of letters"));
+        auto* check = w.findChild<QCheckBox*>("CheckLetras");
+        check->click();
+        w.findChild<QLineEdit*>("EditLetras")->setText("aAbBcC dDeE");
+        w.BtnComenzarClick();
+        QCOMPARE(fx.dialogs.messages().last(), QString::fromUtf8("Mínimo 8 letras distintas, listillo..."));
+        QVERIFY(!w.game().running());
+        QVERIFY(!anyTimerActive(&w));
+    }
+
+    void slipperyLetterJudgesAtTheNextTick() {
+        Fixture fx;
+        TFLetraEscurridiza& w = fx.windows->letraEscurridiza();
+        w.show();
+        QTest::keyClick(&w, Qt::Key_Return);
+        QVERIFY(w.timer1().isActive());
+        QCOMPARE(w.timer1().interval(), 1500);  // the last game's interval until the first tick
+        w.Timer1Timer();
+        QCOMPARE(w.timer1().interval(), 3000);  // Novato, total 0
+        QVERIFY(w.findChild<QWidget*>("ButtonTerminar")->isVisible());
+        QVERIFY(QRect(0, 0, 617, 283 - 64).contains(w.letterRect()));
+        const QString letter = toQString(std::string(1, w.game().letter()));
+        type(&w, letter.toUpper());
+        type(&w, letter);
+        QCOMPARE(labelText(&w, "LabelPositivos"), QString("Puntos positivos:\t0"));
+        saveGrab(&w, "games_slippery_hit.png");
+        w.Timer1Timer();
+        QCOMPARE(labelText(&w, "LabelPositivos"), QString("Puntos positivos:\t1"));
+        QCOMPARE(labelText(&w, "LabelMax"), QString::fromUtf8("Puntación máxima alcanzada: 1"));
+        w.Timer1Timer();  // not pressed: a bad point
+        QCOMPARE(labelText(&w, "LabelNegativos"), QString("Puntos negativos:\t1"));
+        QCOMPARE(labelText(&w, "LabelTotal"), QString("Total:\t0"));
+
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(!w.game().running());
+        QVERIFY(!w.timer1().isActive());
+        const size_t sounds = fx.sounds.played.size();
+        type(&w, toQString(std::string(1, w.game().letter())));
+        QCOMPARE(fx.sounds.played.size(), sounds);  // nothing judged after the game
+        QCOMPARE(labelText(&w, "LabelPositivos"), QString("Puntos positivos:\t1"));  // scores stay
+    }
+
+    void navigatingLetterEndsWhenTheRowFillsTheWidth() {
+        Fixture fx;
+        fx.context.language.setLanguage(kEnglish);
+        TFLetraNavegante& w = fx.windows->letraNavegante();
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("The game of navigating letter"));
+        w.ButtonComenzarClick();
+        type(&w, "1");  // waits for a row of two, then a miss
+        QCOMPARE(w.game().row().size(), size_t(2));
+        QCOMPARE(labelText(&w, "LabelNeg"), QString("Bad points:\t1"));
+        type(&w, toQString(w.game().row().substr(0, 1)).toUpper());
+        QCOMPARE(labelText(&w, "LabelPuntuacion"), QString("Positive points:\t1"));
+        QCOMPARE(w.game().row().size(), size_t(1));
+        saveGrab(&w, "games_navigating_playing.png");
+        for (int i = 0; i < 40 && w.game().running(); ++i) w.Timer1Timer();
+        QVERIFY(!w.game().running());
+        QVERIFY(!w.timer1().isActive());
+        QVERIFY(w.findChild<QWidget*>("ButtonComenzar")->isVisible());
+    }
+
+    void hiddenGameStopsItsTimers() {
+        Fixture fx;
+        TFLetraNavegante& w = fx.windows->letraNavegante();
+        w.show();
+        w.ButtonComenzarClick();
+        QVERIFY(w.timer1().isActive());
+        w.hide();
+        QVERIFY(!w.timer1().isActive());
+        QVERIFY(!anyTimerActive(&w));
+        const std::string row = w.game().row();
+        w.Timer1Timer();  // a tick that comes while away does nothing
+        QCOMPARE(w.game().row(), row);
+    }
+};
+
+QTEST_MAIN(GamesWindowsTest)
+#include "games_windows_test.moc"
