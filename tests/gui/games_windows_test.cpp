@@ -102,7 +102,7 @@ class GamesWindowsTest : public QObject {
         w.SpeedBtnPlayClick();
 
         // Lost groups raise the water until it fills the field.
-        fx.context.soundSwitches.errorSound = false;
+        fx.context.feedback.switches.errorSound = false;
         for (int i = 0; i < 100000 && w.game().running(); ++i) w.TimerTimer(i % kRainGroupCount);
         QCOMPARE(labelText(&w, "LabelErrores"), QString("27"));
         QVERIFY(w.game().gameOver());

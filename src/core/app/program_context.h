@@ -18,8 +18,10 @@ struct ProgramContext {
     Language language;
     // ModoTrampa: every key counts as the expected one (set by the on-screen keyboard or Ctrl+F12).
     CheatMode cheatMode;
-    // The key-sound and error-sound switches (mnuConSonidoTeclas, mnuConSonidoErrores).
-    SoundSwitches soundSwitches;
+    // The feedback sounds and their switches (mnuConSonidoTeclas, mnuConSonidoErrores, the Core
+    // course's pair, the children's tick), played through the program's player once the window
+    // registry has connected it.
+    FeedbackSounds feedback;
     // The program's one random generator, seeded from the clock.
     RandomGenerator random;
     // Where the users file, the INI files and the external lessons live.

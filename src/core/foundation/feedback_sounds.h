@@ -36,7 +36,13 @@ struct ChildrenSoundOptions {
 
 class FeedbackSounds {
   public:
-    explicit FeedbackSounds(SoundPlayer& player) : player_(player) {}
+    // Without a player every sound is silent until setPlayer().
+    FeedbackSounds() : player_(&silent_) {}
+    explicit FeedbackSounds(SoundPlayer& player) : player_(&player) {}
+    FeedbackSounds(const FeedbackSounds&) = delete;
+    FeedbackSounds& operator=(const FeedbackSounds&) = delete;
+    void setPlayer(SoundPlayer& player) { player_ = &player; }
+    void clearPlayer() { player_ = &silent_; }
 
     // The classic switches (menu items mnuConSonidoTeclas / mnuConSonidoErrores).
     SoundSwitches switches;
@@ -62,10 +68,19 @@ class FeedbackSounds {
     // lacks plays nothing and stops nothing. True when a sound was started.
     bool PlayChildrenSound(std::string_view name, int options, SoundModule module = SoundModule::Program);
 
-    SoundPlayer& player() { return player_; }
+    SoundPlayer& player() { return *player_; }
 
   private:
-    SoundPlayer& player_;
+    class SilentPlayer : public SoundPlayer {
+      public:
+        bool hasSound(SoundModule, std::string_view) const override { return false; }
+        void play(SoundModule, std::string_view, bool) override {}
+        void stop() override {}
+        bool isPlaying() const override { return false; }
+        void waitUntilFinished() override {}
+    };
+    SilentPlayer silent_;
+    SoundPlayer* player_;
     SoundModule soundsModule_ = SoundModule::Program;
 };
 

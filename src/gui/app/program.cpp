@@ -77,11 +77,16 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QtDialogs dialogs(context.language);
     LateSoundPlayer sounds;
     std::unique_ptr<LazyDocumentReader> documents = makeDocumentReader(modes);
+    // The optional outside libraries, loaded once for the run where something can use them.
+    std::unique_ptr<PluginLibraries> plugins;
+    if (!timedTestEdition)
+        plugins = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
     WindowServices services{context, modes, dialogs, sounds, *documents};
+    services.plugins = plugins.get();
     services.openPage = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     // The sound device is opened when typing is about to start, not at start-up.
-    services.prepareSounds = [&sounds] {
-        if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(nullptr));
+    services.prepareSounds = [&sounds, &plugins] {
+        if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(plugins.get()));
     };
     Windows windows(services, [&splash] { splash->step(); });
     showConversionNotices(*documents, windows.generandoHTML());
@@ -99,12 +104,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         QCoreApplication::quit();
     });
     lanzador.setShutdown([&shutdown](const std::string& reason) { shutdown.run(reason); });
-    // The pastimes library is looked for only where its board entries can be offered.
-    std::unique_ptr<PluginLibraries> pastimes;
-    if (!timedTestEdition) {
-        pastimes = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
-        lanzador.setPastimes(pastimes.get());
-    }
+    lanzador.setPastimes(plugins.get());
     QApplication::setQuitOnLastWindowClosed(false);
     lanzador.FormShow();
     raiseProcessPriority();

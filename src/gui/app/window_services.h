@@ -13,6 +13,7 @@
 namespace teclora {
 
 class Dialogs;
+class PluginLibraries;
 
 struct WindowServices {
     ProgramContext& context;
@@ -24,6 +25,9 @@ struct WindowServices {
     std::function<void(const QString& path)> openPage;
     // Readies the sound device before typing starts (it is not opened at start-up).
     std::function<void()> prepareSounds;
+    // The program's optional outside libraries, loaded once for the run (none in the timed-test
+    // edition and in tests that do not give them).
+    PluginLibraries* plugins = nullptr;
 };
 
 }  // namespace teclora

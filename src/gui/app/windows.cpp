@@ -26,6 +26,7 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
         if (created) created();
     };
     Language& language = services.context.language;
+    services.context.feedback.setPlayer(services.sounds);
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
     // The main window comes first; it is created hidden and builds its controls on first show.
@@ -100,6 +101,7 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
 Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
+    services_.context.feedback.clearPlayer();
     Language& language = services_.context.language;
     for (auto w :
          {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,

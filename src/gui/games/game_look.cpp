@@ -151,9 +151,7 @@ void GameButton::paintEvent(QPaintEvent*) {
 }
 
 void playGameSounds(WindowServices& services, const GameEvents& events) {
-    FeedbackSounds sounds(services.sounds);
-    sounds.switches = services.context.soundSwitches;
-    for (std::string_view name : events.sounds) sounds.PlayFeedback(name);
+    for (std::string_view name : events.sounds) services.context.feedback.PlayFeedback(name);
 }
 
 }  // namespace teclora
