@@ -106,8 +106,10 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     lanzador.setShutdown([&shutdown](const std::string& reason) { shutdown.run(reason); });
     lanzador.setPastimes(plugins.get());
     QApplication::setQuitOnLastWindowClosed(false);
-    lanzador.FormShow();
+    // Raised before the launcher shows: in the timed-test edition its show runs the whole test, whose
+    // keys and sounds must not wait behind other programs.
     raiseProcessPriority();
+    lanzador.FormShow();
     int code = 0;
     if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");
