@@ -59,7 +59,7 @@ void BM_MixBuffer(benchmark::State& state) {
     constexpr int kRate = 48000;
     teclora::ClipMixer mixer(kRate);
     mixer.addClip(teclora::SoundModule::Program, "FALLO", std::vector<std::int16_t>(kRate, 1000));
-    std::vector<std::int16_t> buffer(kRate * teclora::SdlSoundPlayer::kBufferMs / 1000);
+    std::vector<std::int16_t> buffer(kRate * teclora::SdlSoundPlayer::kBufferMicroseconds / 1000000);
     mixer.play(teclora::SoundModule::Program, "FALLO", true);
     for (auto _ : state) {
         mixer.mix(buffer.data(), buffer.size());

@@ -39,7 +39,7 @@ SdlSoundPlayer::SdlSoundPlayer() {
     want.freq = mixer_->rate();
     want.format = AUDIO_S16SYS;
     want.channels = 1;
-    want.samples = static_cast<Uint16>(want.freq * kBufferMs / 1000);
+    want.samples = static_cast<Uint16>(want.freq * kBufferMicroseconds / 1000000);
     want.callback = &SdlSoundPlayer::fill;
     want.userdata = mixer_.get();
     SDL_AudioSpec got{};

@@ -18,8 +18,10 @@ namespace teclora {
 
 class SdlSoundPlayer : public LoadableSoundPlayer {
   public:
-    // The length of one buffer of the stream: how late at most a sound starts after play().
-    static constexpr int kBufferMs = 5;
+    // The length of one buffer of the stream: how late at most a sound starts after play(). Measured
+    // on PulseAudio: 5 ms put clicks 6-7 ms after their keys, 2.5 ms let the stream run dry now and
+    // then (clicks cut short), 3.5 ms gives about 4.5 ms and no cut clicks.
+    static constexpr int kBufferMicroseconds = 3500;
 
     SdlSoundPlayer();  // opens the stream
     ~SdlSoundPlayer() override;
