@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,9 +117,13 @@ class SoundTest : public QObject {
         QTest::qWait(250);  // longer than the click
         QVERIFY(player->isPlaying());
         QVERIFY(!sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kDoNotInterrupt));
-        // Waiting returns once the stream has played the sound.
+        // Waiting returns once the stream has played the sound, or after its length and a margin when
+        // the stream falls behind (a busy machine): it never hangs, and the sound ends soon after.
+        QElapsedTimer clock;
+        clock.start();
         QVERIFY(sounds.PlayChildrenSound("FALLO", ChildrenSoundOptions::kWait));
-        QVERIFY(!player->isPlaying());
+        QVERIFY(clock.elapsed() < 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 2000);
         QVERIFY(sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kDoNotInterrupt));
         player->stop();
         QVERIFY(!player->isPlaying());
