@@ -16,6 +16,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/common/placement.h"
+#include "gui/common/result_page.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/foundation/colored_label.h"
 #include "gui/foundation/dialogs.h"
@@ -243,25 +244,11 @@ void TFResultadosExamen::BtnGuardarClick() {
     // File names are UTF-8 on disk; only the page's text is CP1252.
     const QString path = QString::fromStdString(replaceExtension(chosen->toStdString(), ".htm"));
 
-    TFGenerandoHTML& notice = windows_.generandoHTML();
-    notice.showNotice();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string now = QDateTime::currentDateTime().toString("yy.MM.dd hh:mm:ss").toStdString();
-    const std::string page = composeExamPage(lang, data_, services_.context.userLabel, now);
-    const bool written = writeExportFile(path.toStdString(), page);
-    QApplication::restoreOverrideCursor();
-    notice.hideNotice();
-
-    if (!written) {
-        services_.dialogs.ShowMessageBox(exportFailedMessage(lang.value(), fromQString(path)),
-                                         MessageKind::Error);
-        return;
-    }
-    if (services_.openPage) services_.openPage(path);
-    services_.dialogs.ShowMessageBox(
-        toQString(lang.text(Txt::ExamSavedInFile)) + "\r\n" + QFileInfo(path).fileName(),
-        MessageKind::Information);
-    accept();
+    const auto compose = [&] {
+        const std::string now = QDateTime::currentDateTime().toString("yy.MM.dd hh:mm:ss").toStdString();
+        return composeExamPage(lang, data_, services_.context.userLabel, now);
+    };
+    if (saveResultPage(services_, windows_.generandoHTML(), path, compose, Txt::ExamSavedInFile)) accept();
 }
 
 void TFResultadosExamen::BtnCerrarClick() {

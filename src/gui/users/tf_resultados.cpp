@@ -14,6 +14,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/common/placement.h"
+#include "gui/common/result_page.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/foundation_resources.h"
@@ -204,25 +205,10 @@ void TFResultados::BtnGuardarClick() {
     if (!chosen) return;
     const QString path = *chosen;
 
-    TFGenerandoHTML& notice = windows_.generandoHTML();
-    notice.showNotice();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::string page =
-        composeLessonPage(view_, view_.userLabel, services_.context.cheatMode.on, lang.value());
-    const bool written = writeExportFile(path.toStdString(), page);
-    QApplication::restoreOverrideCursor();
-    notice.hideNotice();
-
-    if (!written) {
-        services_.dialogs.ShowMessageBox(exportFailedMessage(lang.value(), fromQString(path)),
-                                         MessageKind::Error);
-        return;
-    }
-    if (services_.openPage) services_.openPage(path);
-    services_.dialogs.ShowMessageBox(
-        toQString(lang.text(Txt::ResultsSavedInFile)) + "\r\n" + QFileInfo(path).fileName(),
-        MessageKind::Information);
-    accept();
+    const auto compose = [&] {
+        return composeLessonPage(view_, view_.userLabel, services_.context.cheatMode.on, lang.value());
+    };
+    if (saveResultPage(services_, windows_.generandoHTML(), path, compose, Txt::ResultsSavedInFile)) accept();
 }
 
 void TFResultados::BtnCerrarClick() {
