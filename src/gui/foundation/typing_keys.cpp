@@ -135,6 +135,14 @@ TypingKeys::TypingKeys(QWidget* window, Handler handler)
     window_->installEventFilter(this);
 }
 
+// Tab and Escape belong to the typing, not to focus moves or a dialog's close: their shortcut
+// override is taken.
+static bool keepForTyping(QKeyEvent& k) {
+    if (k.key() != Qt::Key_Tab && k.key() != Qt::Key_Backtab && k.key() != Qt::Key_Escape) return false;
+    k.accept();
+    return true;
+}
+
 void TypingKeys::deliver(const std::vector<int>& chars) {
     for (int ch : chars) handler_(ch);
 }
@@ -142,15 +150,8 @@ void TypingKeys::deliver(const std::vector<int>& chars) {
 bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || !enabled_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::ShortcutOverride: {
-            // Tab and Escape belong to the typing, not to focus moves or the dialog's close.
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
-                event->accept();
-                return true;
-            }
-            return false;
-        }
+        case QEvent::ShortcutOverride:
+            return keepForTyping(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             deliver(typedCharacters(*k));
@@ -196,14 +197,8 @@ bool ApplicationTypingKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!ours(watched)) return false;
     switch (type) {
-        case QEvent::ShortcutOverride: {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
-                event->accept();
-                return true;
-            }
-            return false;
-        }
+        case QEvent::ShortcutOverride:
+            return keepForTyping(*static_cast<QKeyEvent*>(event));
         case QEvent::KeyPress: {
             auto* k = static_cast<QKeyEvent*>(event);
             held_.note(*k);
