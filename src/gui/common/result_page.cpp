@@ -12,6 +12,17 @@
 
 namespace teclora {
 
+std::optional<QString> askResultPagePath(WindowServices& services, Txt title) {
+    const Language& lang = services.context.language;
+    FileDialogRequest request;
+    request.title = toQString(lang.text(title));
+    request.filter = toQString(lang.text(Txt::FilterWebPage));
+    request.mustExist = false;
+    request.defaultSuffix = "htm";
+    request.initialFolder = QString::fromStdString(services.context.dataFolder);
+    return services.dialogs.saveFile(request);
+}
+
 bool saveResultPage(WindowServices& services, TFGenerandoHTML& notice, const QString& path,
                     const std::function<std::string()>& compose, Txt savedInFile) {
     const Language& lang = services.context.language;

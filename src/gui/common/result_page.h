@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/foundation/text_table.h"
@@ -13,6 +14,10 @@ namespace teclora {
 
 struct WindowServices;
 class TFGenerandoHTML;
+
+// Asks where to save a results page (a web page; the dialog adds ".htm", so its overwrite question is
+// about the file really written). Nothing when cancelled.
+std::optional<QString> askResultPagePath(WindowServices& services, Txt title);
 
 // True when the page was written. `savedInFile` is the announcement, followed by the file's name.
 bool saveResultPage(WindowServices& services, TFGenerandoHTML& notice, const QString& path,

@@ -232,14 +232,7 @@ void TFResultadosExamen::FormShow() {
 
 void TFResultadosExamen::BtnGuardarClick() {
     const Language& lang = services_.context.language;
-    FileDialogRequest request;
-    request.title = toQString(lang.text(Txt::ExamSaveDialogTitle));
-    request.filter = toQString(lang.text(Txt::FilterWebPage));
-    request.mustExist = false;
-    // The dialog adds the extension, so its overwrite question is about the file really written.
-    request.defaultSuffix = "htm";
-    request.initialFolder = QString::fromStdString(services_.context.dataFolder);
-    const auto chosen = services_.dialogs.saveFile(request);
+    const auto chosen = askResultPagePath(services_, Txt::ExamSaveDialogTitle);
     if (!chosen) return;
     // File names are UTF-8 on disk; only the page's text is CP1252.
     const QString path = QString::fromStdString(replaceExtension(chosen->toStdString(), ".htm"));

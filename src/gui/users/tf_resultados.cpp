@@ -194,14 +194,7 @@ void TFResultados::FormShow() {
 
 void TFResultados::BtnGuardarClick() {
     const Language& lang = services_.context.language;
-    FileDialogRequest request;
-    request.title = toQString(lang.text(Txt::ResultsSaveDialogTitle));
-    request.filter = toQString(lang.text(Txt::FilterWebPage));
-    request.mustExist = false;
-    // The dialog adds the extension, so its overwrite question is about the file really written.
-    request.defaultSuffix = "htm";
-    request.initialFolder = QString::fromStdString(services_.context.dataFolder);
-    const auto chosen = services_.dialogs.saveFile(request);
+    const auto chosen = askResultPagePath(services_, Txt::ResultsSaveDialogTitle);
     if (!chosen) return;
     const QString path = *chosen;
 
