@@ -1,5 +1,6 @@
 #include "gui/app/windows.h"
 
+#include "gui/app/course_guide_host.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/tf_lanzador.h"
 #include "gui/app/window_guides.h"
@@ -30,11 +31,14 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     // In the program's creation order (the windows of other parts of the program take their places
     // between these).
     // The main window comes first; it is created hidden and builds its controls on first show.
+    guideHost_ = std::make_unique<CourseGuideHost>();
     form1_ = std::make_unique<TForm1>(services, *this);
     teclado_ = std::make_unique<TFTeclado>(language, services.context.cheatMode);
     step();
     manos_ = std::make_unique<TfManos>(language);
     step();
+    teclado_->setHost(guideHost_.get());
+    manos_->setHost(guideHost_.get());
     teclado_->setPartner(manos_.get());
     manos_->setPartner(teclado_.get());
     guides_ = std::make_unique<WindowGuides>(*teclado_, *manos_);
@@ -101,6 +105,8 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
 
 Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
+    teclado_->setHost(nullptr);
+    manos_->setHost(nullptr);
     services_.context.feedback.clearPlayer();
     Language& language = services_.context.language;
     for (auto w :

@@ -29,6 +29,7 @@ class TFCargar;
 class TFJuegoAgua;
 class TFLetraEscurridiza;
 class TFLetraNavegante;
+class CourseGuideHost;
 
 class Windows {
   public:
@@ -63,9 +64,12 @@ class Windows {
     TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
     TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
     TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
+    // The guides' host: each course window registers itself in its slot.
+    CourseGuideHost& guideHost() { return *guideHost_; }
 
   private:
     WindowServices& services_;
+    std::unique_ptr<CourseGuideHost> guideHost_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFGenerandoHTML> generandoHTML_;
     std::unique_ptr<TFResultadosExamen> resultadosExamen_;

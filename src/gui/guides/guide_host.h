@@ -45,4 +45,14 @@ class GuideHost {
     virtual void LabelCond22Click() {}
 };
 
+// A course window as the program-wide host asks it: what it shows the guides while it is visible.
+class GuideCourseWindow {
+  public:
+    virtual ~GuideCourseWindow() = default;
+    // Empty while the window is hidden.
+    virtual std::optional<GuideCourse> guideCourse() const = 0;
+    // A guide closed itself: untick the matching menu item (and store it, where the window does).
+    virtual void guideClosed(Guide) {}
+};
+
 }  // namespace teclora
