@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +20,7 @@
 #include "gui/classic/guide_calls.h"
 #include "gui/classic/tform1.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/users/tf_resultados.h"
 #include "platform/qt_text.h"
 
 using namespace teclora;
@@ -83,6 +85,17 @@ class ClassicWindowTest : public QObject {
         QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
         QApplication::sendEvent(target, &release);
     }
+    // Reads the lesson results window once it is up and closes it.
+    template <typename F>
+    static void closeResults(F& fx, QString* memo) {
+        TFResultados& r = fx.windows->resultados();
+        if (!r.isVisible()) {
+            QTimer::singleShot(20, [&fx, memo] { closeResults(fx, memo); });
+            return;
+        }
+        *memo = r.findChild<QPlainTextEdit*>("Memo")->toPlainText();
+        r.reject();
+    }
     static void commit(QWidget* target, const QString& text) {
         QInputMethodEvent im;
         im.setCommitString(text);
@@ -138,7 +151,10 @@ class ClassicWindowTest : public QObject {
         QCOMPARE(text(&w, "LabelError"), QString());
         QCOMPARE(text(&w, "LabelNAciertos"), QString::fromUtf8("Nº de aciertos: 2 (67%)"));
 
-        // The rest of the lesson, every character as expected ("ñ" as the key's text).
+        // The rest of the lesson, every character as expected ("ñ" as the key's text). The lesson
+        // results window opens at the end; it is read and closed.
+        QString results;
+        QTimer::singleShot(0, [&] { closeResults(fx, &results); });
         int guard = 0;
         while (w.engine().active() && guard++ < 5000) {
             const unsigned char next =
@@ -146,6 +162,7 @@ class ClassicWindowTest : public QObject {
             key(child, toQString(std::string(1, static_cast<char>(next))));
         }
         QCOMPARE(w.lessonsFinished(), 1);
+        QVERIFY(results.contains(QString::fromUtf8("Lección nº 1")));
         QCOMPARE(fx.sounds.played.front().name, std::string("FALLO"));
         QVERIFY(!w.engine().active());  // nobody is logged in: the session resets
         QCOMPARE(text(&w, "LabelACopiar"), QString());

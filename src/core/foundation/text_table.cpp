@@ -582,6 +582,26 @@ constexpr Entry kEntries[] = {
      "Ese nombre no se puede usar: no puede contener \"[\", \"]\", \"=\", saltos de línea ni caracteres de "
      "control",
      "That name cannot be used: it cannot contain \"[\", \"]\", \"=\", line breaks or control characters"},
+    {Txt::MenuNoCheckSpecialLetters, "No c&hequear la letra \" ñ \" ni las vocales acentuadas",
+     "No c&hequear la letra \" ñ \" ni las vocales acentuadas"},
+    {Txt::MenuSpanishWithEnglishLessons, "Curso Español con lecciones en Inglés",
+     "Curso Español con lecciones en Inglés"},
+    {Txt::MenuEnglishWithSpanishLessons, "English course with lessons in Spanish",
+     "English course with lessons in Spanish"},
+    {Txt::MenuSaveUserAs, "Guardar como otro usuario...", "Save as another user..."},
+    {Txt::MenuShortHelp, "Cómo se usa Teclora...", "How to use Teclora..."},
+    {Txt::ShortHelpText,
+     "Escriba la línea que aparece en la zona de escritura: cada tecla se compara con la letra que toca. "
+     "La flecha señala la siguiente letra, y el teclado y las manos de la pantalla muestran la tecla y "
+     "el dedo.\r\n\r\nElija las lecciones en el menú Lecciones; al terminar una lección verá sus "
+     "resultados y pasará a la siguiente. Los exámenes no se detienen en los errores.\r\n\r\nPara "
+     "guardar su progreso, regístrese en el menú Sesión y guarde su trabajo. Pulse Escape para hacer "
+     "una pausa.",
+     "Type the line shown in the writing area: every key is compared with the letter expected. The "
+     "arrow points at the next letter, and the on-screen keyboard and hands show the key and the "
+     "finger.\r\n\r\nChoose the lessons in the Lessons menu; when a lesson ends you see its results "
+     "and go on to the next one. Exams do not stop at errors.\r\n\r\nTo keep your progress, sign up "
+     "in the Session menu and save your work. Press Escape to pause."},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

@@ -420,6 +420,12 @@ enum class Txt : int {
     CsvSavedInFile,
     CsvHeader,
     SavePointNameInvalid,
+    MenuNoCheckSpecialLetters,
+    MenuSpanishWithEnglishLessons,
+    MenuEnglishWithSpanishLessons,
+    MenuSaveUserAs,
+    MenuShortHelp,
+    ShortHelpText,
     Count_
 };
 

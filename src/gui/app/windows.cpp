@@ -89,16 +89,18 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     setFrontEnd(LauncherTarget::LetterRain, [this](LauncherOption) { return juegoAgua_->exec(); });
     setFrontEnd(LauncherTarget::NavigatingLetter, [this](LauncherOption) { return letraNavegante_->exec(); });
     setFrontEnd(LauncherTarget::SlipperyLetter, [this](LauncherOption) { return letraEscurridiza_->exec(); });
-    // The main window's variants beyond Nuevo and Classic are prepared as Classic until their own
-    // preparations exist.
     setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
-        if (launcherOption(option).preparation == LauncherPreparation::ShowExtraMenus) {
-            form1_->prepareNuevo();
-        } else {
-            form1_->prepareClassic();
-        }
-        return form1_->exec();
+        form1_->prepare(launcherOption(option).preparation);
+        return form1_->run();
     });
+    // A generated theme practised as an exam in the classic window.
+    generatedExam = [this](const LessonStart& start) { return form1_->runGeneratedExam(start); };
+    guideHost_->setCourse(GuideCourseSlot::Classic, form1_.get());
+    guideHost_->caseMattersFn = [this] { return form1_->caseMatters(); };
+    guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
+        if (!form1_->isVisible()) return std::nullopt;
+        return form1_->frameGeometry();
+    };
     language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
 }

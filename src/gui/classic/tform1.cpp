@@ -26,6 +26,9 @@
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
 #include "gui/foundation/windows_color.h"
+#include "gui/users/session_windows.h"
+#include "platform/environment.h"
+#include "platform/plugins/plugin_libraries.h"
 #include "platform/qt_text.h"
 
 static void initClassicResources() {
@@ -107,7 +110,8 @@ TForm1::TForm1(WindowServices& services, Windows& windows, QWidget* parent)
           services.context.language, services.context.cheatMode, clock_) {
     // Everything else waits for the first show: the timed-test edition never pays for this window.
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8("Curso de mecanografía CursoTeclora ") + kVersionText + " " + kBuildText);
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía CursoTeclora ") + kVersionText + " " +
+                   kBuildText);
     timerPPM_.setInterval(1000);
     connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
     timerDespistados_.setInterval(6000);
@@ -150,6 +154,18 @@ void TForm1::build() {
     content_->options.interfaceLanguage = services_.context.language.value();
     content_->options.generatorItemsShown = showJuegos_;
     content_->reloadTables(services_.context.language.lessonLanguage());
+    services_.context.language.setLessonTablesReloader([this](int lessonLanguage) {
+        content_->options.interfaceLanguage = services_.context.language.value();
+        content_->reloadTables(lessonLanguage);
+    });
+    sessionUi_ = std::make_unique<SessionWindows>(services_, windows_);
+    SessionSetup setup{services_.context.storeConfig(), services_.context.usersFileName, &services_.modes,
+                       &services_.context.language};
+    session_ = std::make_unique<SessionCommands>(setup, *this, *sessionUi_);
+    sessionUi_->attach(*session_);
+    languageCommands_ = std::make_unique<LanguageCommands>(services_.context.language, *this);
+    letterPlugin_ = services_.plugins && services_.plugins->canReadLetters();
+    setAcceptDrops(true);
 
     buildMenus();
     buildTitle();
@@ -172,6 +188,8 @@ void TForm1::build() {
         if (fading_) return;
         if (entry == "PanelMenuExitProgram") {
             close();
+        } else if (runPanelEntry(entry)) {
+            CloseMainMenuPanel();
         } else if (entry == "PanelMenuInterruptOnErrors") {
             const InterruptRestart r = engine_.toggleInterruptOnErrors();
             startLesson(r.practice ? content_->selectLesson(r.index) : content_->startLessonExam(r.index));
@@ -196,163 +214,6 @@ void TForm1::build() {
     engine_.setKeyStateProvider(&keys_->heldKeys());
     setFocusPolicy(Qt::StrongFocus);
     ApplyLanguage();
-}
-
-QAction* TForm1::option(QMenu* menu, const char* name, Txt text, bool checked) {
-    QAction* a = menu->addAction(toQString(services_.context.language.text(text)));
-    a->setObjectName(name);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    return a;
-}
-
-void TForm1::buildMenus() {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setObjectName("MainMenu1");
-    mnuUsuario_ = menuBar_->addMenu(QString());
-    mnuUsuario_->setObjectName("mnuUsuario");
-    mnuLecciones_ = menuBar_->addMenu(QString());
-    mnuLecciones_->setObjectName("mnuLecciones");
-    mnuExamenes_ = menuBar_->addMenu(QString());
-    mnuExamenes_->setObjectName("mnuExamenes");
-    mnuJuegos_ = menuBar_->addMenu(QString());
-    mnuJuegos_->setObjectName("mnuJuegos");
-    mnuJuegos_->menuAction()->setVisible(showJuegos_);
-    mnuOpciones_ = menuBar_->addMenu(QString());
-    mnuOpciones_->setObjectName("mnuOpciones");
-    mnuAyuda_ = menuBar_->addMenu(QString());
-    mnuAyuda_->setObjectName("mnuAyuda");
-    mnuPausa_ = menuBar_->addAction(QString());
-    mnuPausa_->setObjectName("mnuPausa");
-    connect(mnuPausa_, &QAction::triggered, this, [this] { engine_.pause(); });
-
-    QAction* salir = mnuUsuario_->addAction(QString());
-    salir->setObjectName("mnuSalir");
-    connect(salir, &QAction::triggered, this, [this] { close(); });
-    for (Txt t : {Txt::MenuGameLetterRain, Txt::MenuGameSailingLetter, Txt::MenuGameSlipperyLetter}) {
-        mnuJuegos_->addAction(toQString(services_.context.language.text(t)))->setEnabled(false);
-    }
-
-    mnuConSonidoTeclas_ = option(mnuOpciones_, "mnuConSonidoTeclas", Txt::MenuKeySounds, true);
-    mnuConSonidoErrores_ = option(mnuOpciones_, "mnuConSonidoErrores", Txt::MenuErrorSoundsAccelOnE, true);
-    mnuOpciones_->addSeparator();
-    mnuDiferenciar_ = option(mnuOpciones_, "mnuDiferenciar", Txt::MenuMatchCase, true);
-    mnuManos_ = option(mnuOpciones_, "mnuManos", Txt::MenuViewHands, false);
-    mnuTeclado_ = option(mnuOpciones_, "mnuTeclado", Txt::MenuViewKeyboard, false);
-    mnuBannerVisible_ =
-        mnuOpciones_->addAction(toQString(services_.context.language.text(Txt::MenuCorkBoard)));
-    mnuBannerVisible_->setObjectName("mnuBannerVisible");
-    mnuTecladoColorines_ = option(mnuOpciones_, "mnuTecladoColorines", Txt::MenuFingerColours, true);
-    mnuVerLineaSiguiente_ = option(mnuOpciones_, "mnuVerLineaSiguiente", Txt::MenuViewNextLine, false);
-    mnuNoRomperPalabras_ = option(mnuOpciones_, "mnuNoRomperPalabras", Txt::MenuNoBreakWords, true);
-    mnuVerResultados_ = option(mnuOpciones_, "mnuVerResultados", Txt::MenuViewRealTimeResults, true);
-    mnuOpciones_->addSeparator();
-    mnuAparienciaClasica_ = option(mnuOpciones_, "mnuAparienciaClasica", Txt::MenuUseClassicVersion, false);
-    mnuAparienciaClasica_->setVisible(false);
-
-    connect(mnuDiferenciar_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        engine_.setMatchCase(on);
-    });
-    connect(mnuManos_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        engine_.options.showHands = on;
-        guides_->setHandsVisible(on);
-    });
-    connect(mnuTeclado_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        engine_.options.showKeyboard = on;
-        guides_->setKeyboardVisible(on);
-    });
-    connect(mnuTecladoColorines_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        engine_.options.fingerColours = on;
-    });
-    connect(mnuBannerVisible_, &QAction::triggered, this, [this] { mnuBannerVisibleClick(); });
-    connect(mnuVerLineaSiguiente_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        nextShown_ = on;
-        engine_.options.showNextLine = on;
-        ApplyFont(zoneFont_);
-    });
-    connect(mnuNoRomperPalabras_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        engine_.options.noBreakWords = on;
-        engine_.resplitFromSegmentStart();
-    });
-    connect(mnuVerResultados_, &QAction::triggered, this, [this] { toggleResults(); });
-    connect(mnuAparienciaClasica_, &QAction::triggered, this, [this](bool on) {
-        engine_.stopTimers();
-        ApplyAppearance(on);
-    });
-    for (QAction* a : {mnuConSonidoTeclas_, mnuConSonidoErrores_}) {
-        connect(a, &QAction::triggered, this, [this] { engine_.stopTimers(); });
-    }
-
-    QAction* tips = mnuAyuda_->addAction(QString());
-    tips->setObjectName("mnuConsejosGenerales");
-    connect(tips, &QAction::triggered, this, [this] {
-        content_->toggleGeneralTips();
-        showExplanation();
-    });
-    rebuildLessonMenus();
-}
-
-// The lessons and exams menus from their models; the lessons and exams of the sets start from them.
-void TForm1::rebuildLessonMenus() {
-    const auto fill = [this](QMenu* menu, const MenuModel& model, auto& self) -> void {
-        for (QAction* a : menu->actions()) {
-            if (a->objectName().isEmpty() || a->objectName().startsWith("mnuBuilt")) {
-                menu->removeAction(a);
-                a->deleteLater();
-            }
-        }
-        std::function<void(QMenu*, const std::vector<MenuItem>&)> add =
-            [&](QMenu* m, const std::vector<MenuItem>& items) {
-                for (const MenuItem& item : items) {
-                    if (!item.visible) continue;
-                    if (item.isSeparator()) {
-                        m->addSeparator();
-                        continue;
-                    }
-                    if (!item.children.empty()) {
-                        add(m->addMenu(toQString(item.caption)), item.children);
-                        continue;
-                    }
-                    QAction* a = m->addAction(toQString(item.caption));
-                    a->setObjectName(QString::fromStdString(item.name.empty() ? "mnuBuilt" : item.name));
-                    a->setCheckable(item.checked || item.radio);
-                    a->setChecked(item.checked);
-                    const MenuAction action = item.action;
-                    switch (action.kind) {
-                        case MenuActionKind::SelectLesson:
-                            connect(a, &QAction::triggered, this,
-                                    [this, action] { SelectLesson(action.index); });
-                            break;
-                        case MenuActionKind::StartLessonExam:
-                            connect(a, &QAction::triggered, this,
-                                    [this, action] { startLesson(content_->startLessonExam(action.index)); });
-                            break;
-                        case MenuActionKind::StartExam:
-                            connect(a, &QAction::triggered, this,
-                                    [this, action] { startLesson(content_->startExam(action.index)); });
-                            break;
-                        case MenuActionKind::None:
-                            a->setEnabled(false);  // headers
-                            break;
-                        default:
-                            a->setEnabled(false);  // the commands of the next stage
-                            break;
-                    }
-                }
-            };
-        add(menu, model.items);
-        (void)self;
-    };
-    mnuLecciones_->clear();
-    mnuExamenes_->clear();
-    fill(mnuLecciones_, BuildLessonsMenu(*content_, {}), fill);
-    fill(mnuExamenes_, BuildExamsMenu(*content_, {}), fill);
 }
 
 void TForm1::buildTitle() {
@@ -530,8 +391,39 @@ void TForm1::ApplyLanguage() {
     mnuOpciones_->setTitle(t(Txt::MenuOptions));
     mnuAyuda_->setTitle(t(Txt::MenuHelp));
     mnuPausa_->setText(t(Txt::MenuPause).toUpper());
-    findChild<QAction*>("mnuSalir")->setText(t(Txt::MenuExit));
-    findChild<QAction*>("mnuConsejosGenerales")->setText(t(Txt::MenuGeneralTips));
+    const auto caption = [this, &t](const char* name, Txt id) {
+        if (QAction* a = findChild<QAction*>(name)) a->setText(t(id));
+    };
+    caption("mnuSalir", Txt::MenuExit);
+    caption("mnuConsejosGenerales", Txt::MenuGeneralTips);
+    caption("mnuAbrirUsuario", session_->loggedIn() ? Txt::LogOut : Txt::MenuLogIn);
+    caption("mnuNuevoUsuario", Txt::MenuSignUpNewUser);
+    caption("mnuDarDeBaja", Txt::MenuDeleteUser);
+    caption("mnuVerInformes2", Txt::MenuViewLessonReports);
+    caption("mnuVerInformes", Txt::MenuViewLessonReports);
+    caption("mnuGuardarUsuario", Txt::MenuSaveUserProgress);
+    caption("mnuGuardarComoUsuario", Txt::MenuSaveUserAs);
+    caption("mnuTipoLetra", Txt::MenuFont);
+    caption("mnu_nmaxlineasporarchivo0", Txt::MenuLimitWorkLines);
+    caption("mnuVerCore", Txt::MenuUseCoreVersion);
+    caption("mnuVerInfantil", Txt::MenuUseChildrenVersion);
+    caption("mnuComoSeUsa", Txt::MenuShortHelp);
+    caption("mnuAcerca", Txt::MenuAbout);
+    caption("mnuLluviaLetras", Txt::MenuGameLetterRain);
+    caption("mnuLetraNavegante", Txt::MenuGameSailingLetter);
+    caption("mnuLetraEscurridiza", Txt::MenuGameSlipperyLetter);
+    for (const ClassicOptionSpec& spec : classicOptions())
+        optionAction(spec.option)->setText(t(spec.caption));
+    if (!letterPlugin_) {
+        optionAction(ClassicOption::SonidosLetras)->setText(t(Txt::MenuDownloadVoicePlugin));
+        optionAction(ClassicOption::SonidosLetras)->setCheckable(false);
+    }
+    mnuIdioma_->setTitle(t(Txt::MenuCourseLanguage));
+    languageItems_[0]->setText(QString::fromUtf8("Español"));
+    languageItems_[1]->setText(QStringLiteral("English"));
+    languageItems_[2]->setText(t(Txt::MenuSpanishWithEnglishLessons));
+    languageItems_[3]->setText(t(Txt::MenuEnglishWithSpanishLessons));
+    if (services_.plugins) services_.plugins->setLetterLanguage(lang.value());
     const Txt popups[] = {Txt::MenuSessionPopup, Txt::MenuLessonsPopup, Txt::MenuExamsPopup,
                           Txt::MenuGamesPopup,   Txt::MenuOptionsPopup, Txt::MenuHelpPopup};
     for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
@@ -570,29 +462,28 @@ void TForm1::hideEvent(QHideEvent* e) {
 void TForm1::FormShow() {
     build();
     if (services_.prepareSounds) services_.prepareSounds();
+    applyVariant();
+    const VariantRules& rules = variantRules(variant_);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
-    const Size screenSize{avail.width(), avail.height()};
-    const Size min = minimumWindowSize(screenSize);
-    setMinimumSize(min.width, min.height);
-    const Size size = firstShowSize(screenSize, guides_->keyboardHeight());
-    setGeometry(avail.left(), avail.top(), size.width, size.height);
+    const FirstShowPlan plan = firstShowPlan(variant_, {avail.x(), avail.y(), avail.width(), avail.height()},
+                                             guides_->keyboardHeight());
+    setMinimumSize(plan.minimum.width, plan.minimum.height);
+    setGeometry(plan.geometry.x, plan.geometry.y, plan.geometry.width, plan.geometry.height);
+    if (rules.placement == FirstPlacement::Maximised) showMaximized();
+    if (!rules.titlePanel) titleShown_ = false;
     ApplyAppearance(classic_);
     ApplyFont(zoneFont_);
-    if (avail.width() <= 800 || avail.height() <= 600) {
-        if (avail.width() <= 800) {
-            services_.dialogs.ShowMessageBox(
-                multiline(services_.context.language.text(Txt::MsgScreenResolutionTooLow)),
-                MessageKind::Warning);
-        }
-    } else if (!services_.modes.test(Mode::Turbo) && !services_.modes.test(Mode::BasicFullScreen)) {
-        mnuManos_->setChecked(true);
-        mnuTeclado_->setChecked(true);
-        engine_.options.showHands = true;
-        engine_.options.showKeyboard = true;
-        guides_->setHandsVisible(true);
-        guides_->setKeyboardVisible(true);
+    const Language& lang = services_.context.language;
+    if (plan.lowResolutionMessage) {
+        services_.dialogs.ShowMessageBox(multiline(lang.text(Txt::MsgScreenResolutionTooLow) + "\r\n" +
+                                                   lang.text(Txt::MsgRecommendedResolution)),
+                                         MessageKind::Warning);
     }
+    if (plan.guidesOn) setGuidesShown(true, true);
+    if (rules.corkBoardAtFirstShow && !corkBoard_) mnuBannerVisibleClick();
+    languageCommands_->chooseFromSystem(currentLocaleEnvironment());
+    applyLanguageMenu();
     panelMenuGigante_->buildLessonList(content_->lessonCount());
     engine_.setInterruptOnErrors(true);
     if (classic_) {
@@ -600,9 +491,16 @@ void TForm1::FormShow() {
         title2Shown_ = false;
     }
     SelectLesson(0);
+    if (pendingStart_) {
+        content_->loadText(*pendingStart_);
+        startLesson(*pendingStart_);
+        pendingStart_.reset();
+    }
     layoutWindow();
     activateWindow();
     setFocus();
+    // A document named on the command line, once the window is up.
+    QTimer::singleShot(0, this, [this] { command([this] { commandLineDocument(); }); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -1169,8 +1067,8 @@ void TForm1::guideKeyboard(unsigned char next, bool fingerColours) {
     guides_->ResaltarTecla(next, fingerColours);
 }
 
-void TForm1::readLetter(unsigned char) {
-    // The letter-reading library comes with the options.
+void TForm1::readLetter(unsigned char ch) {
+    if (letterPlugin_ && engine_.options.readLetters) services_.plugins->readLetter(ch);
 }
 
 void TForm1::startTimer(EngineTimer timer) {
@@ -1219,6 +1117,59 @@ void TForm1::showPause() {
                                      MessageKind::Information);
 }
 
+bool TForm1::runPanelEntry(const std::string& entry) {
+    const auto flip = [this](ClassicOption o) {
+        optionAction(o)->toggle();
+        toggleOption(o);
+    };
+    if (entry == "PanelMenuLogIn" || entry == "PanelMenuLogOut") {
+        command([this] { session_->logInOrOut(); });
+    } else if (entry == "PanelMenuSaveWork") {
+        command([this] { session_->save(); });
+    } else if (entry == "PanelMenuCourseReport") {
+        command([this] { session_->reports(); });
+    } else if (entry == "PanelMenuAddUser") {
+        command([this] { session_->registerUser(); });
+    } else if (entry == "PanelMenuUnsubscribeUser") {
+        command([this] { session_->deleteUser(); });
+    } else if (entry == "PanelMenuPracticeWithFile") {
+        command([this] { openDocument(false); });
+    } else if (entry == "PanelMenuLessonGenerator") {
+        command([this] { mnuGenerarClick(); });
+    } else if (entry == "PanelMenuLetterRainGame") {
+        command([this] { openGame(0); });
+    } else if (entry == "PanelMenuSailingLetterGame") {
+        command([this] { openGame(1); });
+    } else if (entry == "PanelMenuSlipperyLetterGame") {
+        command([this] { openGame(2); });
+    } else if (entry == "PanelMenuSounds") {
+        // Both to the same state: when they differ the key sounds go first.
+        if (mnuConSonidoTeclas_->isChecked() != mnuConSonidoErrores_->isChecked())
+            flip(ClassicOption::ConSonidoTeclas);
+        flip(ClassicOption::ConSonidoTeclas);
+        flip(ClassicOption::ConSonidoErrores);
+    } else if (entry == "MenuSpeakNextLetter") {
+        flip(ClassicOption::SonidosLetras);
+    } else if (entry == "PanelMenuSeeHands") {
+        flip(ClassicOption::Manos);
+    } else if (entry == "PanelMenuSeeKeyboard") {
+        flip(ClassicOption::Teclado);
+    } else if (entry == "PanelMenuMatchCase") {
+        flip(ClassicOption::Diferenciar);
+    } else if (entry == "PanelMenuAllowErrorErasure") {
+        flip(ClassicOption::PermitirRetroceso);
+    } else if (entry == "PanelMenuUseEnterKey") {
+        flip(ClassicOption::UtilizarIntro);
+    } else if (entry == "PanelMenuFont") {
+        command([this] { mnuTipoLetraClick(); });
+    } else if (entry == "PanelMenuLineCount") {
+        command([this] { mnuLimitarLineasClick(); });
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void TForm1::sessionReset() {
     if (!built_) return;
     labelArchivo_->clear();
@@ -1228,8 +1179,8 @@ void TForm1::sessionReset() {
 
 void TForm1::lessonFinished(const LessonEnd& end) {
     ++lessonsFinished_;
-    if (end.examResults) windows_.resultadosExamen().showFromCourse(*end.examResults);
-    // The lesson results window, the stored results and the next lesson come with the users' part.
+    // Results shown, stored for a logged-in user, then the next lesson (or the engine's reset).
+    command([this, &end] { session_->lessonFinished(end); }, false);
 }
 
 }  // namespace teclora

@@ -6,13 +6,22 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <array>
+#include <functional>
 #include <memory>
 
+#include "core/app/launcher_options.h"
+#include "core/classic/classic_options.h"
 #include "core/classic/typing_engine.h"
 #include "core/classic/window_layout.h"
+#include "core/classic/window_variants.h"
 #include "core/content/course_content.h"
+#include "core/content/lessons_folder.h"
 #include "core/foundation/clock.h"
+#include "core/foundation/language_commands.h"
+#include "core/users/session.h"
 #include "gui/classic/guide_calls.h"
+#include "gui/guides/guide_host.h"
 
 class QLabel;
 class QMenu;
@@ -29,8 +38,15 @@ class RoundedShape;
 class TypedPaintBox;
 class MainMenuPanel;
 class ApplicationTypingKeys;
+class SessionWindows;
+class TFResultadosExamen;
 
-class TForm1 : public QDialog, private TypingOutput {
+class TForm1 : public QDialog,
+               private TypingOutput,
+               public SessionHost,
+               public LanguageCommandHost,
+               public GuideCourseWindow,
+               public GuideKeyTarget {
     Q_OBJECT
   public:
     TForm1(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
@@ -43,11 +59,20 @@ class TForm1 : public QDialog, private TypingOutput {
     // generator and timed-test items shown).
     void prepareClassic();
     void prepareNuevo();
+    // The launcher's preparation of the other main-window options (Basic, Basic Full Screen and
+    // Lite, Turbo, SubZero).
+    void prepare(LauncherPreparation preparation);
+    // Runs the window modally until it is closed. Unlike exec(), hiding the window meanwhile (for
+    // the timed test or another course) does not end the run.
+    int run();
+    // The launcher's generated exam: the window runs with the generated text as its exam.
+    int runGeneratedExam(const LessonStart& start);
+    bool caseMatters() const { return engine_.options.matchCase; }
 
     // Handlers.
     void FormShow();
-    void FormKeyPress(int ch);  // a CP1252 character, 13 for Enter, -1 for one the code page lacks
-    void FormKeyUp(int virtualKey);
+    void FormKeyPress(int ch) override;  // a CP1252 character, 13 for Enter, -1 for one the code page lacks
+    void FormKeyUp(int virtualKey) override;
     void FormResize();
     void TimerPPMTimer();
     void TimerDespistadosTimer();
@@ -60,6 +85,45 @@ class TForm1 : public QDialog, private TypingOutput {
     void ShowTitleMenu(QMenu* menu, QLabel* label);
     void SelectLesson(int index);
     void ApplyLanguage();
+
+    // Commands.
+    QAction* optionAction(ClassicOption option) const { return options_[static_cast<size_t>(option)]; }
+    void toggleOption(ClassicOption option);
+    void mnuTipoLetraClick();
+    void mnuLimitarLineasClick();
+    void openDocument(bool exam);
+    // Loads a text file or document as a lesson or an exam; false (with the message shown) on failure.
+    bool loadExternalFile(const std::string& path, bool exam);
+    void mnuGenerarClick();
+    void mnuRapitestClick();
+    void openGame(int index);
+    void openOtherCourse(LauncherTarget target);
+    void PauseClick();
+    SessionCommands& session() { return *session_; }
+    const std::string& practiceFile() const { return practiceFile_; }
+    // Loads dropped files (the accepted-types rules); false when refused.
+    bool dropFiles(const QStringList& paths);
+    // The font of the typing zone as the user record stores it.
+    QColor fontColour() const { return fontColour_; }
+
+    // GuideCourseWindow.
+    std::optional<GuideCourse> guideCourse() const override;
+    void guideClosed(Guide guide) override;
+
+    // SessionHost.
+    void stopTimers() override;
+    UserRecord currentState() const override;
+    UserLook currentLook() const override;
+    void applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) override;
+    void setUseEnter(bool on) override;
+    void selectLessonSet(int index) override;
+    void loadPracticeFile(const std::string& path) override;
+    void selectLesson(int number) override;
+    void restoreProgress(const UserRecord& record) override;
+    void restorePlacement(const UserLook& look) override;
+    void restoreLook(const UserRecord& record) override;
+    void showLoggedIn(const std::string& name) override;
+    void showLoggedOut() override;
 
     TypingEngine& engine() { return engine_; }
     CourseContent& content() {
@@ -82,6 +146,9 @@ class TForm1 : public QDialog, private TypingOutput {
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     // TypingOutput.
@@ -101,7 +168,27 @@ class TForm1 : public QDialog, private TypingOutput {
     void sessionReset() override;
     void lessonFinished(const LessonEnd& end) override;
 
+    // LanguageCommandHost.
+    std::string currentUserName() const override;
+    LanguageModes modes() const override;
+    void showWarning(const std::string& text) override;
+    void layoutTitleLabels() override;
+    void rebuildMenusAndSelectFirstLesson() override;
+
     void build();
+    bool runPanelEntry(const std::string& entry);
+    void buildSessionMenu();
+    void buildOptionsMenu();
+    void buildHelpMenu();
+    void buildGamesMenu();
+    void applyVariant();
+    void applyLanguageMenu();
+    void commandLineDocument();
+    // Runs a command: the timers stopped first when asked, and any failure shown instead of
+    // reaching the event loop.
+    void command(const std::function<void()>& work, bool stopTimers = true);
+    void showMessageText(const std::string& text, MessageKind kind);
+    void setGuidesShown(bool hands, bool keyboard);
     void buildTitle();
     void buildZone();
     void buildResults();
@@ -121,7 +208,6 @@ class TForm1 : public QDialog, private TypingOutput {
     void setCaptionShown(bool systemCaption);
     void hoverTitleLabel(QLabel* label, bool on);
     int zoneHeightFor(int pixels) const;
-    QAction* option(QMenu* menu, const char* name, Txt text, bool checked);
 
     WindowServices& services_;
     Windows& windows_;
@@ -236,6 +322,26 @@ class TForm1 : public QDialog, private TypingOutput {
     QAction* mnuConSonidoTeclas_ = nullptr;
     QAction* mnuConSonidoErrores_ = nullptr;
     bool showJuegos_ = false;
+
+    std::array<QAction*, kClassicOptionCount> options_{};
+    ClassicVariant variant_ = ClassicVariant::Default;
+    std::unique_ptr<SessionWindows> sessionUi_;
+    std::unique_ptr<SessionCommands> session_;
+    std::unique_ptr<LanguageCommands> languageCommands_;
+    std::vector<LessonFolderEntry> lessonsFolder_;
+    std::string practiceFile_;  // RutaFile: the external file being practised
+    QColor fontColour_ = Qt::black;
+    QAction* mnuAbrirUsuario_ = nullptr;
+    QAction* mnuVerInformes_ = nullptr;
+    QAction* mnuVerCore_ = nullptr;
+    QAction* mnuVerInfantil_ = nullptr;
+    QMenu* mnuIdioma_ = nullptr;
+    QMenu* mnuPasatiempos_ = nullptr;
+    std::array<QAction*, 4> languageItems_{};
+    bool letterPlugin_ = false;
+    bool running_ = false;
+    bool folderScanned_ = false;
+    std::optional<LessonStart> pendingStart_;
 };
 
 }  // namespace teclora

@@ -1,0 +1,1000 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The classic course window's menus and commands: the session, lessons, exams, games, options and
+// help menus, the start-up variants, the users' saved state, drops and the command line.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QUrl>
+
+#include "core/app/modes.h"
+#include "core/content/external_lesson.h"
+#include "core/content/external_types.h"
+#include "core/content/generator_exam.h"
+#include "core/content/lesson_menus.h"
+#include "core/content/prepare_lines.h"
+#include "core/foundation/version.h"
+#include "gui/app/tf_acerca_azul.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/classic/classic_widgets.h"
+#include "gui/classic/main_menu_panel.h"
+#include "gui/classic/tform1.h"
+#include "gui/content/tf_generar.h"
+#include "gui/exams/tf_rapitest.h"
+#include "gui/exams/tf_resultados_examen.h"
+#include "gui/exams/tf_ver_examen.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/windows_color.h"
+#include "gui/games/tf_juego_agua.h"
+#include "gui/games/tf_letra_escurridiza.h"
+#include "gui/games/tf_letra_navegante.h"
+#include "gui/guides/tf_manos.h"
+#include "gui/guides/tf_teclado.h"
+#include "gui/users/session_windows.h"
+#include "platform/plugins/plugin_libraries.h"
+#include "platform/qt_text.h"
+
+namespace teclora {
+namespace {
+
+// CP1252 text with CR LF, CR or LF line ends, as a message box shows it.
+QString messageText(const std::string& cp1252) {
+    QString s = toQString(cp1252);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+std::string fromQ(const QString& s) {
+    return fromQString(s);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Running the window
+
+int TForm1::run() {
+    // Our own loop: the window may hide for the timed test or another course without ending the run.
+    int result = QDialog::Rejected;
+    QEventLoop loop;
+    const auto finished = connect(this, &QDialog::finished, &loop, [&](int r) {
+        result = r;
+        loop.quit();
+    });
+    setWindowModality(Qt::ApplicationModal);
+    setResult(0);
+    running_ = true;
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    running_ = false;
+    disconnect(finished);
+    return result;
+}
+
+int TForm1::runGeneratedExam(const LessonStart& start) {
+    pendingStart_ = start;
+    return run();
+}
+
+void TForm1::command(const std::function<void()>& work, bool stop) {
+    if (stop) engine_.stopTimers();
+    try {
+        work();
+    } catch (const std::exception& e) {
+        // A failure never reaches the event loop: the learner sees it and keeps the work.
+        services_.dialogs.ShowMessageBox(QString::fromLocal8Bit(e.what()), MessageKind::Error);
+    }
+}
+
+void TForm1::showMessageText(const std::string& text, MessageKind kind) {
+    services_.dialogs.ShowMessageBox(messageText(text), kind);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Menus
+
+void TForm1::buildMenus() {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName("MainMenu1");
+    mnuUsuario_ = menuBar_->addMenu(QString());
+    mnuUsuario_->setObjectName("mnuUsuario");
+    mnuLecciones_ = menuBar_->addMenu(QString());
+    mnuLecciones_->setObjectName("mnuLecciones");
+    mnuExamenes_ = menuBar_->addMenu(QString());
+    mnuExamenes_->setObjectName("mnuExamenes");
+    mnuJuegos_ = menuBar_->addMenu(QString());
+    mnuJuegos_->setObjectName("mnuJuegos");
+    mnuJuegos_->menuAction()->setVisible(showJuegos_);
+    mnuOpciones_ = menuBar_->addMenu(QString());
+    mnuOpciones_->setObjectName("mnuOpciones");
+    mnuAyuda_ = menuBar_->addMenu(QString());
+    mnuAyuda_->setObjectName("mnuAyuda");
+    mnuPausa_ = menuBar_->addAction(QString());
+    mnuPausa_->setObjectName("mnuPausa");
+    connect(mnuPausa_, &QAction::triggered, this, [this] { PauseClick(); });
+    // Opening a menu of the bar stops the clock, as the title labels do.
+    for (QMenu* m : {mnuUsuario_, mnuLecciones_, mnuExamenes_, mnuJuegos_, mnuOpciones_, mnuAyuda_}) {
+        connect(m, &QMenu::aboutToShow, this, [this] { engine_.stopTimers(); });
+    }
+    // The external-lessons folder is read when a menu that lists it first opens, not at start-up.
+    for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            if (!folderScanned_) {
+                folderScanned_ = true;
+                lessonsFolder_ = scanLessonsFolder(
+                    lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
+                    services_.documents.IsWordAvailable());
+            }
+            rebuildLessonMenus();
+        });
+    }
+
+    buildSessionMenu();
+    buildGamesMenu();
+    buildOptionsMenu();
+    buildHelpMenu();
+    rebuildLessonMenus();
+}
+
+void TForm1::buildSessionMenu() {
+    const auto item = [this](const char* name, auto handler) {
+        QAction* a = mnuUsuario_->addAction(QString());
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, handler] { command(handler); });
+        return a;
+    };
+    mnuAbrirUsuario_ = item("mnuAbrirUsuario", [this] { session_->logInOrOut(); });
+    item("mnuNuevoUsuario", [this] { session_->registerUser(); });
+    item("mnuDarDeBaja", [this] { session_->deleteUser(); });
+    mnuUsuario_->addSeparator()->setObjectName("mnuUsuarioSeparator");
+    item("mnuVerInformes2", [this] { session_->reports(); });
+    item("mnuGuardarUsuario", [this] { session_->save(); });
+    item("mnuGuardarComoUsuario", [this] { session_->save(true); });
+    mnuUsuario_->addSeparator();
+    QAction* salir = mnuUsuario_->addAction(QString());
+    salir->setObjectName("mnuSalir");
+    connect(salir, &QAction::triggered, this, [this] { close(); });
+    // The reports, delete and save items only while somebody is logged in.
+    connect(mnuUsuario_, &QMenu::aboutToShow, this, [this] {
+        const bool in = session_->loggedIn();
+        for (QAction* a : mnuUsuario_->actions()) {
+            const QString n = a->objectName();
+            if (n == "mnuVerInformes2" || n == "mnuDarDeBaja" || n == "mnuGuardarUsuario") a->setEnabled(in);
+        }
+    });
+}
+
+void TForm1::buildGamesMenu() {
+    const Txt games[] = {Txt::MenuGameLetterRain, Txt::MenuGameSailingLetter, Txt::MenuGameSlipperyLetter};
+    const char* names[] = {"mnuLluviaLetras", "mnuLetraNavegante", "mnuLetraEscurridiza"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = mnuJuegos_->addAction(toQString(services_.context.language.text(games[i])));
+        a->setObjectName(names[i]);
+        connect(a, &QAction::triggered, this, [this, i] { command([this, i] { openGame(i); }); });
+    }
+    mnuPasatiempos_ = new QMenu(mnuJuegos_);
+    mnuPasatiempos_->setObjectName("mnuPasatiempos");
+    QAction* separator = mnuJuegos_->addSeparator();
+    mnuJuegos_->addMenu(mnuPasatiempos_);
+    mnuPasatiempos_->setTitle(QStringLiteral("Pasatiempos"));
+    for (const LauncherPastime& p : launcherPastimes()) {
+        QAction* a = mnuPasatiempos_->addAction(QString::fromUtf8(p.name));
+        const Pastime pastime = p.pastime;
+        connect(a, &QAction::triggered, this, [this, pastime] {
+            command([this, pastime] {
+                if (services_.plugins)
+                    services_.plugins->showPastime(pastime,
+                                                   optionAction(ClassicOption::ConSonidoTeclas)->isChecked());
+            });
+        });
+    }
+    // Without the pastimes library the submenu and its separator are hidden.
+    const bool pastimes = services_.plugins && services_.plugins->hasPastimes();
+    separator->setVisible(pastimes);
+    mnuPasatiempos_->menuAction()->setVisible(pastimes);
+}
+
+void TForm1::buildOptionsMenu() {
+    const Language& lang = services_.context.language;
+    QAction* font = mnuOpciones_->addAction(QString());
+    font->setObjectName("mnuTipoLetra");
+    connect(font, &QAction::triggered, this, [this] { command([this] { mnuTipoLetraClick(); }); });
+    const auto separatorBefore = [](ClassicOption o) {
+        return o == ClassicOption::ConSonidoTeclas || o == ClassicOption::Diferenciar ||
+               o == ClassicOption::Manos || o == ClassicOption::VerLineaSiguiente ||
+               o == ClassicOption::PermitirRetroceso || o == ClassicOption::AparienciaClasica;
+    };
+    for (const ClassicOptionSpec& spec : classicOptions()) {
+        if (separatorBefore(spec.option)) mnuOpciones_->addSeparator();
+        QAction* a = mnuOpciones_->addAction(toQString(lang.text(spec.caption)));
+        a->setObjectName(spec.name);
+        a->setCheckable(spec.checkable);
+        a->setChecked(spec.defaultOn);
+        options_[static_cast<size_t>(spec.option)] = a;
+        const ClassicOption option = spec.option;
+        connect(a, &QAction::triggered, this, [this, option] { toggleOption(option); });
+        if (option == ClassicOption::VerResultados) {
+            mnuVerInformes_ = mnuOpciones_->addAction(QString());
+            mnuVerInformes_->setObjectName("mnuVerInformes");
+            connect(mnuVerInformes_, &QAction::triggered, this,
+                    [this] { command([this] { session_->reports(); }); });
+        }
+    }
+    mnuConSonidoTeclas_ = optionAction(ClassicOption::ConSonidoTeclas);
+    mnuConSonidoErrores_ = optionAction(ClassicOption::ConSonidoErrores);
+    mnuDiferenciar_ = optionAction(ClassicOption::Diferenciar);
+    mnuManos_ = optionAction(ClassicOption::Manos);
+    mnuTeclado_ = optionAction(ClassicOption::Teclado);
+    mnuBannerVisible_ = optionAction(ClassicOption::BannerVisible);
+    mnuTecladoColorines_ = optionAction(ClassicOption::TecladoColorines);
+    mnuVerLineaSiguiente_ = optionAction(ClassicOption::VerLineaSiguiente);
+    mnuNoRomperPalabras_ = optionAction(ClassicOption::NoRomperPalabras);
+    mnuVerResultados_ = optionAction(ClassicOption::VerResultados);
+    mnuAparienciaClasica_ = optionAction(ClassicOption::AparienciaClasica);
+    mnuAparienciaClasica_->setVisible(false);
+
+    // The other course versions, usable once their windows are there.
+    mnuVerCore_ = mnuOpciones_->addAction(QString());
+    mnuVerCore_->setObjectName("mnuVerCore");
+    connect(mnuVerCore_, &QAction::triggered, this,
+            [this] { command([this] { openOtherCourse(LauncherTarget::CoreWindow); }); });
+    mnuVerInfantil_ = mnuOpciones_->addAction(QString());
+    mnuVerInfantil_->setObjectName("mnuVerInfantil");
+    connect(mnuVerInfantil_, &QAction::triggered, this,
+            [this] { command([this] { openOtherCourse(LauncherTarget::ChildrenCourse); }); });
+
+    mnuOpciones_->addSeparator();
+    QAction* limit = mnuOpciones_->addAction(QString());
+    limit->setObjectName("mnu_nmaxlineasporarchivo0");
+    connect(limit, &QAction::triggered, this, [this] { command([this] { mnuLimitarLineasClick(); }); });
+    mnuIdioma_ = mnuOpciones_->addMenu(QString());
+    mnuIdioma_->setObjectName("MnuIdioma");
+    const char* languageNames[] = {"mnuIdiomaEspanol", "mnuIdiomaIngles",
+                                   "mnuIdiomaXEspanolConLeccionesIngles",
+                                   "mnuIdiomaXInglesConLeccionesEspanol"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = mnuIdioma_->addAction(QString());
+        a->setObjectName(languageNames[i]);
+        a->setCheckable(true);
+        languageItems_[i] = a;
+        connect(a, &QAction::triggered, this, [this, i] {
+            command([this, i] {
+                switch (i) {
+                    case 0:
+                        languageCommands_->spanish(LanguageItem::Espanol);
+                        break;
+                    case 1:
+                        languageCommands_->english(LanguageItem::Ingles);
+                        break;
+                    case 2:
+                        languageCommands_->spanishWithEnglishLessons();
+                        break;
+                    default:
+                        languageCommands_->englishWithSpanishLessons();
+                        break;
+                }
+                applyLanguageMenu();
+            });
+        });
+    }
+    connect(mnuOpciones_, &QMenu::aboutToShow, this, [this] {
+        mnuVerInformes_->setVisible(session_->loggedIn() && variant_ != ClassicVariant::SubZero);
+        const bool others = !variantRules(variant_).fewerOptions;
+        mnuVerCore_->setVisible(others && windows_.frontEnd(LauncherTarget::CoreWindow) != nullptr);
+        mnuVerInfantil_->setVisible(others && windows_.frontEnd(LauncherTarget::ChildrenCourse) != nullptr);
+    });
+}
+
+void TForm1::buildHelpMenu() {
+    QAction* tips = mnuAyuda_->addAction(QString());
+    tips->setObjectName("mnuConsejosGenerales");
+    connect(tips, &QAction::triggered, this, [this] {
+        command([this] {
+            content_->toggleGeneralTips();
+            showExplanation();
+        });
+    });
+    QAction* help = mnuAyuda_->addAction(QString());
+    help->setObjectName("mnuComoSeUsa");
+    connect(help, &QAction::triggered, this, [this] {
+        command([this] {
+            showMessageText(services_.context.language.text(Txt::ShortHelpText), MessageKind::Information);
+        });
+    });
+    mnuAyuda_->addSeparator();
+    QAction* about = mnuAyuda_->addAction(QString());
+    about->setObjectName("mnuAcerca");
+    connect(about, &QAction::triggered, this, [this] { command([this] { windows_.acercaAzul().exec(); }); });
+}
+
+// The lessons and exams menus from their models; the lessons and exams of the sets start from them.
+void TForm1::rebuildLessonMenus() {
+    std::function<void(QMenu*, const std::vector<MenuItem>&)> add = [&](QMenu* m,
+                                                                        const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (!item.visible) continue;
+            if (item.isSeparator()) {
+                m->addSeparator();
+                continue;
+            }
+            if (!item.children.empty()) {
+                QMenu* sub = m->addMenu(toQString(item.caption));
+                if (!item.name.empty()) sub->setObjectName(QString::fromStdString(item.name));
+                add(sub, item.children);
+                continue;
+            }
+            QAction* a = m->addAction(toQString(item.caption));
+            a->setObjectName(QString::fromStdString(item.name.empty() ? "mnuBuilt" : item.name));
+            a->setCheckable(item.checked || item.radio);
+            a->setChecked(item.checked);
+            const MenuAction action = item.action;
+            const auto on = [this, a](std::function<void()> work) {
+                connect(a, &QAction::triggered, this, [this, work] { command(work); });
+            };
+            switch (action.kind) {
+                case MenuActionKind::SelectLessonSet:
+                    on([this, action] {
+                        selectLessonSet(action.index);
+                        rebuildLessonMenus();
+                    });
+                    break;
+                case MenuActionKind::SelectLesson:
+                    on([this, action] { SelectLesson(action.index); });
+                    break;
+                case MenuActionKind::StartLessonExam:
+                    on([this, action] { startLesson(content_->startLessonExam(action.index)); });
+                    break;
+                case MenuActionKind::StartExam:
+                    on([this, action] { startLesson(content_->startExam(action.index)); });
+                    break;
+                case MenuActionKind::ViewExam:
+                    on([this, action] { windows_.verExamen().viewExam(action.index); });
+                    break;
+                case MenuActionKind::StartSpecialSymbols:
+                    on([this] { startLesson(content_->startSpecialSymbols()); });
+                    break;
+                case MenuActionKind::LoadLessonFile:
+                case MenuActionKind::LoadExamFile: {
+                    const bool exam = action.kind == MenuActionKind::LoadExamFile;
+                    const std::string path = action.path.string();
+                    on([this, path, exam] { loadExternalFile(path, exam); });
+                    break;
+                }
+                case MenuActionKind::OpenDocumentAsLesson:
+                    on([this] { openDocument(false); });
+                    break;
+                case MenuActionKind::OpenDocumentAsExam:
+                    on([this] { openDocument(true); });
+                    break;
+                case MenuActionKind::GenerateExam:
+                    on([this] { mnuGenerarClick(); });
+                    break;
+                case MenuActionKind::TimedTest:
+                    on([this] { mnuRapitestClick(); });
+                    break;
+                case MenuActionKind::DownloadExtraLessons:
+                    // Extra lessons come from the maker's page, which this edition does not have.
+                    a->setVisible(false);
+                    break;
+                case MenuActionKind::None:
+                    a->setEnabled(false);  // headers
+                    break;
+            }
+        }
+    };
+    mnuLecciones_->clear();
+    mnuExamenes_->clear();
+    const std::vector<LessonFolderEntry> folder =
+        variantRules(variant_).externalLessonsSubmenu ? lessonsFolder_ : std::vector<LessonFolderEntry>{};
+    add(mnuLecciones_, BuildLessonsMenu(*content_, folder).items);
+    add(mnuExamenes_, BuildExamsMenu(*content_, folder).items);
+}
+
+void TForm1::applyLanguageMenu() {
+    const LanguageMenuState& m = languageCommands_->menu();
+    languageItems_[0]->setChecked(m.espanolChecked);
+    languageItems_[1]->setChecked(m.inglesChecked);
+    languageItems_[2]->setChecked(m.espanolConLeccionesInglesChecked);
+    languageItems_[3]->setChecked(m.inglesConLeccionesEspanolChecked);
+    optionAction(ClassicOption::NoLetrasEspeciales)
+        ->setVisible(m.noCheckSpecialLettersVisible && !variantRules(variant_).fewerOptions);
+    content_->options.interfaceLanguage = services_.context.language.value();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Options
+
+void TForm1::toggleOption(ClassicOption option) {
+    const ClassicOptionSpec& spec = classicOption(option);
+    QAction* a = optionAction(option);
+    // The action has already flipped its mark: this is the state asked for.
+    const bool on = a->isChecked();
+    command(
+        [&] {
+            switch (option) {
+                case ClassicOption::ConSonidoTeclas:
+                case ClassicOption::ConSonidoErrores:
+                    services_.context.feedback.switches.keySound = mnuConSonidoTeclas_->isChecked();
+                    services_.context.feedback.switches.errorSound = mnuConSonidoErrores_->isChecked();
+                    break;
+                case ClassicOption::SonidosLetras:
+                    if (!letterPlugin_) {
+                        // Without the voice library the item offers it instead, and never toggles.
+                        a->setChecked(false);
+                        break;
+                    }
+                    engine_.options.readLetters = on;
+                    if (on) engine_.refreshAfterKey();
+                    break;
+                case ClassicOption::Diferenciar:
+                    engine_.setMatchCase(on);
+                    break;
+                case ClassicOption::NoLetrasEspeciales:
+                    engine_.options.noSpecialLetters = on;
+                    break;
+                case ClassicOption::Manos:
+                    engine_.options.showHands = on;
+                    guides_->setHandsVisible(on);
+                    break;
+                case ClassicOption::Teclado:
+                    engine_.options.showKeyboard = on;
+                    guides_->setKeyboardVisible(on);
+                    break;
+                case ClassicOption::BannerVisible:
+                    mnuBannerVisibleClick();
+                    break;
+                case ClassicOption::TecladoColorines:
+                    engine_.options.fingerColours = on;
+                    engine_.refreshAfterKey();
+                    break;
+                case ClassicOption::VerLineaSiguiente:
+                    nextShown_ = on;
+                    engine_.options.showNextLine = on;
+                    ApplyFont(zoneFont_);
+                    break;
+                case ClassicOption::NoRomperPalabras:
+                    engine_.options.noBreakWords = on;
+                    engine_.resplitFromSegmentStart();
+                    break;
+                case ClassicOption::VerResultados:
+                    toggleResults();
+                    break;
+                case ClassicOption::PermitirRetroceso:
+                case ClassicOption::UtilizarIntro:
+                    if (const auto refusal = optionRefusal(option, engine_.exam(), engine_.stats().seconds)) {
+                        a->setChecked(!on);
+                        services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(*refusal)),
+                                                         MessageKind::Warning);
+                        break;
+                    }
+                    if (option == ClassicOption::PermitirRetroceso) {
+                        engine_.options.allowBackspace = on;
+                    } else {
+                        setUseEnter(on);
+                    }
+                    break;
+                case ClassicOption::AparienciaClasica:
+                    ApplyAppearance(on);
+                    break;
+                case ClassicOption::Count_:
+                    break;
+            }
+        },
+        spec.stopsTimers);
+}
+
+void TForm1::setUseEnter(bool on) {
+    optionAction(ClassicOption::UtilizarIntro)->setChecked(on);
+    engine_.options.useEnter = on;
+    content_->options.useEnter = on;
+    // Loaded lines are prepared again with the new line ends and the lesson starts over.
+    std::vector<std::string> lines = content_->current().rawLines;
+    if (lines.empty() || engine_.lineCount() == 0) return;
+    PrepareLines(lines, on, !engine_.options.matchCase);
+    content_->setWorkingLines(lines);
+    engine_.restartWithLines(std::move(lines));
+}
+
+void TForm1::mnuTipoLetraClick() {
+    const auto font = services_.dialogs.chooseFont(zoneFont_);
+    if (!font) return;
+    ApplyFont(*font);
+    session_->setWorkSaved(false);
+}
+
+void TForm1::mnuLimitarLineasClick() {
+    if (!content_->hasLinesToLimit(engine_.lineCount() > 0)) return;
+    const Language& lang = services_.context.language;
+    const LineLimitQuestion q = lineLimitQuestion(lang.value(), content_->current().rawLines.size());
+    const auto answer =
+        services_.dialogs.inputBox(toQString(q.caption), messageText(q.prompt), toQString(q.defaultText));
+    std::optional<std::string> typed;
+    if (answer) typed = fromQ(*answer);
+    LineLimitOutcome out = content_->limitLines(typed, engine_.lineNumber(), engine_.lineCount() > 0);
+    // The kept raw lines are prepared like any loaded text, so no blank line becomes a line to type.
+    std::vector<std::string> lines = out.workingLines;
+    PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
+    switch (out.kind) {
+        case LineLimitOutcome::Kind::Ignored:
+            break;
+        case LineLimitOutcome::Kind::RangeError:
+            showMessageText(lineRangeErrorMessage(), MessageKind::Error);
+            break;
+        case LineLimitOutcome::Kind::Range:
+            content_->setWorkingLines(lines);
+            if (!lines.empty()) engine_.restartWithLines(std::move(lines));
+            break;
+        case LineLimitOutcome::Kind::Count:
+            content_->setWorkingLines(lines);
+            if (!lines.empty()) engine_.replaceWorkingLines(std::move(lines));
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Texts from files, the generator, the timed test, the games and the other courses
+
+void TForm1::openDocument(bool exam) {
+    const Language& lang = services_.context.language;
+    const bool word = services_.documents.IsWordAvailable();
+    FileDialogRequest request;
+    request.title = toQString(lang.text(Txt::LabelSelectFile));
+    request.filter =
+        toQString(lang.text(word ? Txt::FilterAllTextDocumentsAndLessons : Txt::FilterAllTextAndLessons));
+    request.filterIndex = 2;
+    request.initialFolder = QString::fromStdString(services_.context.dataFolder);
+    request.mustExist = true;
+    const auto file = services_.dialogs.openFile(request);
+    if (!file) return;
+    loadExternalFile(file->toStdString(), exam);
+}
+
+bool TForm1::loadExternalFile(const std::string& path, bool exam) {
+    const Language& lang = services_.context.language;
+    ExternalLesson lesson =
+        LoadExternalFile(path, exam, engine_.options.useEnter, lang.value(), &services_.documents);
+    if (lesson.status == LoadStatus::Cancelled) return false;
+    if (lesson.failed()) {
+        showMessageText(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
+        return false;
+    }
+    if (lesson.start.workingLines.empty()) {
+        showMessageText(lang.text(Txt::MsgFileHasNoText), MessageKind::Warning);
+        return false;
+    }
+    if (!engine_.options.matchCase) {
+        for (std::string& line : lesson.start.workingLines) line = lessonUpper(line);
+    }
+    practiceFile_ = lesson.path;
+    content_->loadText(lesson.start);
+    startLesson(lesson.start);
+    return true;
+}
+
+bool TForm1::dropFiles(const QStringList& paths) {
+    const Language& lang = services_.context.language;
+    if (paths.size() != 1) {
+        showMessageText(lang.text(Txt::MsgDropSingleDocument), MessageKind::Error);
+        return false;
+    }
+    const std::string path = paths.front().toStdString();
+    const std::string accepted = classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable());
+    if (!isAcceptedType(path, accepted)) {
+        showMessageText(notSupportedMessage(path, lang.value()), MessageKind::Error);
+        return false;
+    }
+    bool loaded = false;
+    command([&] { loaded = loadExternalFile(path, engine_.exam()); });
+    return loaded;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    QStringList paths;
+    for (const QUrl& url : e->mimeData()->urls())
+        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+    e->acceptProposedAction();
+    dropFiles(paths);
+}
+
+void TForm1::commandLineDocument() {
+    const auto& args = services_.modes.arguments();
+    if (args.empty()) return;
+    const Language& lang = services_.context.language;
+    const CommandLineDocument doc = teclora::commandLineDocument(
+        args.front(), classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable()),
+        lang.value());
+    switch (doc.action) {
+        case CommandLineDocumentAction::None:
+            return;
+        case CommandLineDocumentAction::NotSupported:
+            showMessageText(doc.message, MessageKind::Error);
+            return;
+        case CommandLineDocumentAction::Ask: {
+            const auto exam = examFlagForAnswer(services_.dialogs.AskYesNoCancel(messageText(doc.message)));
+            if (exam) loadExternalFile(doc.path, *exam);
+            return;
+        }
+    }
+}
+
+void TForm1::mnuGenerarClick() {
+    TFGenerar& generator = windows_.generar();
+    generator.setPractiseAvailable(true);
+    if (generator.exec() != QDialog::Accepted) return;
+    const LessonStart start =
+        generatedExamStart(generator.themeLines(), generator.typedLetters(), engine_.options.useEnter,
+                           services_.context.language.value());
+    practiceFile_.clear();
+    content_->loadText(start);
+    startLesson(start);
+}
+
+void TForm1::mnuRapitestClick() {
+    const bool hands = windows_.manos().isVisible();
+    const bool keyboard = windows_.teclado().isVisible();
+    hide();
+    guides_->setHandsVisible(false);
+    guides_->setKeyboardVisible(false);
+    windows_.rapitest().exec();
+    show();
+    guides_->setHandsVisible(hands);
+    guides_->setKeyboardVisible(keyboard);
+    activateWindow();
+}
+
+void TForm1::openGame(int index) {
+    QDialog* games[] = {&windows_.juegoAgua(), &windows_.letraNavegante(), &windows_.letraEscurridiza()};
+    games[index]->exec();
+    activateWindow();
+}
+
+void TForm1::openOtherCourse(LauncherTarget target) {
+    const Windows::FrontEnd& open = windows_.frontEnd(target);
+    if (!open) return;
+    hide();
+    if (target == LauncherTarget::ChildrenCourse) setGuidesShown(false, false);
+    open(target == LauncherTarget::CoreWindow ? LauncherOption::Core : LauncherOption::Infantil);
+    // Closing the classic window ends the program.
+    done(QDialog::Accepted);
+}
+
+void TForm1::PauseClick() {
+    if (engine_.lineCount() == 0) return;
+    engine_.pause();
+}
+
+void TForm1::setGuidesShown(bool hands, bool keyboard) {
+    mnuManos_->setChecked(hands);
+    mnuTeclado_->setChecked(keyboard);
+    engine_.options.showHands = hands;
+    engine_.options.showKeyboard = keyboard;
+    guides_->setHandsVisible(hands);
+    guides_->setKeyboardVisible(keyboard);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Start-up variants
+
+void TForm1::prepare(LauncherPreparation preparation) {
+    switch (preparation) {
+        case LauncherPreparation::Classic:
+            prepareClassic();
+            break;
+        case LauncherPreparation::ShowExtraMenus:
+            prepareNuevo();
+            break;
+        case LauncherPreparation::Basic:
+            services_.modes.setFlag(Mode::Basic);
+            showJuegos_ = true;
+            break;
+        case LauncherPreparation::BasicFullScreen:
+            services_.modes.setFlag(Mode::BasicFullScreen);
+            showJuegos_ = true;
+            break;
+        case LauncherPreparation::Turbo:
+            services_.modes.setFlag(Mode::Turbo);
+            break;
+        case LauncherPreparation::SubZero:
+            services_.modes.setFlag(Mode::SubZero);
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::applyVariant() {
+    variant_ = classicVariant(services_.modes);
+    const VariantRules& rules = variantRules(variant_);
+    content_->options.modes = {
+        services_.modes.test(Mode::Basic) || services_.modes.test(Mode::BasicFullScreen),
+        services_.modes.test(Mode::Turbo), services_.modes.test(Mode::SubZero)};
+    content_->options.basicFullScreen = rules.basicFullScreenMenus;
+    labelTeclora_->setText(QString::fromLatin1(rules.programName));
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía ") + rules.programName + " " + kVersionText +
+                   " " + kBuildText);
+    mnuOpciones_->menuAction()->setVisible(rules.optionsMenu);
+    mnuExamenes_->menuAction()->setVisible(rules.examsMenu);
+    mnuAyuda_->menuAction()->setVisible(rules.helpMenu);
+    mnuPausa_->setVisible(rules.helpMenu);
+    if (variant_ == ClassicVariant::Turbo || variant_ == ClassicVariant::SubZero)
+        mnuJuegos_->menuAction()->setVisible(false);
+    for (QAction* a : mnuUsuario_->actions()) {
+        const QString n = a->objectName();
+        if (n == "mnuVerInformes2" || n == "mnuDarDeBaja" || n == "mnuGuardarUsuario" ||
+            n == "mnuGuardarComoUsuario" || n == "mnuUsuarioSeparator")
+            a->setVisible(rules.fullSessionMenu);
+    }
+    if (rules.reducedMenus) {
+        for (ClassicOption o : {ClassicOption::SonidosLetras, ClassicOption::VerLineaSiguiente,
+                                ClassicOption::NoRomperPalabras, ClassicOption::TecladoColorines})
+            optionAction(o)->setVisible(false);
+    }
+    if (rules.fewerOptions) {
+        // Only the next-line, no-break and results options stay.
+        for (QAction* a : mnuOpciones_->actions()) {
+            const QString n = a->objectName();
+            a->setVisible(n == "mnuVerLineaSiguiente" || n == "mnuNoRomperPalabras" ||
+                          n == "mnuVerResultados");
+        }
+        optionAction(ClassicOption::VerLineaSiguiente)->setVisible(true);
+        optionAction(ClassicOption::NoRomperPalabras)->setVisible(true);
+    }
+    if (rules.soundsOff) {
+        mnuConSonidoTeclas_->setChecked(false);
+        mnuConSonidoErrores_->setChecked(false);
+        services_.context.feedback.switches.keySound = false;
+        services_.context.feedback.switches.errorSound = false;
+    }
+    if (rules.enterToggled) setUseEnter(!engine_.options.useEnter);
+    if (rules.borderless) setCaptionShown(false);
+    if (variant_ == ClassicVariant::Turbo) {
+        // The caption bar and the menu bar come back.
+        setCaptionShown(true);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Closing
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    engine_.stopTimers();
+    bool leave = true;
+    command(
+        [&] {
+            // A loaded lesson or file with unsaved work of a logged-in user asks first.
+            if (engine_.lineCount() > 0 || !practiceFile_.empty()) leave = session_->unsavedWorkCheck();
+        },
+        false);
+    if (!leave) {
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The guides' questions
+
+std::optional<GuideCourse> TForm1::guideCourse() const {
+    if (!isVisible()) return std::nullopt;
+    GuideCourse course;
+    course.keys = const_cast<TForm1*>(this);
+    course.fingerColours = engine_.options.fingerColours;
+    if (engine_.lineCount() > 0) {
+        const int pos = engine_.position();
+        const std::string& line = engine_.currentLine();
+        if (pos >= 1 && pos <= static_cast<int>(line.size()))
+            course.nextCharacter = static_cast<unsigned char>(line[pos - 1]);
+    }
+    return course;
+}
+
+void TForm1::guideClosed(Guide guide) {
+    if (!built_) return;
+    if (guide == Guide::Hands) {
+        mnuManos_->setChecked(false);
+        engine_.options.showHands = false;
+    } else {
+        mnuTeclado_->setChecked(false);
+        engine_.options.showKeyboard = false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The session's view of the window
+
+void TForm1::stopTimers() {
+    engine_.stopTimers();
+}
+
+UserLook TForm1::currentLook() const {
+    UserLook look;
+    const QRect frame = geometry();
+    look.form1Left = frame.x();
+    look.form1Top = frame.y();
+    look.form1Width = frame.width();
+    look.form1Height = frame.height();
+    look.tecladoLeft = windows_.teclado().x();
+    look.tecladoTop = windows_.teclado().y();
+    look.manosLeft = windows_.manos().x();
+    look.manosTop = windows_.manos().y();
+    look.tecladoVisible = built_ && mnuTeclado_->isChecked();
+    look.manosVisible = built_ && mnuManos_->isChecked();
+    look.menuCorcho = corkBoard_;
+    look.fontName = fromQ(zoneFont_.family());
+    look.fontSize = zoneFont_.pixelSize() > 0 ? zoneFont_.pixelSize() : zoneFont_.pointSize();
+    look.fontColor = static_cast<int>(toWindowsColor(fontColour_));
+    look.fontStrikeOut = zoneFont_.strikeOut();
+    look.fontItalic = zoneFont_.italic();
+    look.fontUnderline = zoneFont_.underline();
+    look.fontBold = zoneFont_.bold();
+    look.sonidoTeclas = built_ && mnuConSonidoTeclas_->isChecked();
+    look.sonidoErrores = built_ && mnuConSonidoErrores_->isChecked();
+    look.verResultados = built_ && mnuVerResultados_->isChecked();
+    look.utilizarIntro = engine_.options.useEnter;
+    return look;
+}
+
+UserRecord TForm1::currentState() const {
+    UserRecord r;
+    const SavedPosition pos = engine_.savedPosition();
+    r.nLeccion = content_ ? content_->current().lessonNumber : 0;
+    r.nAciertos = pos.stats.hits;
+    r.nErrores = pos.stats.errors;
+    r.nSegundos = pos.stats.seconds;
+    r.nPalabras = pos.stats.words;
+    r.nLinea = pos.line;
+    r.posEnLinea = pos.position;
+    r.nCurso = content_ ? content_->setIndex() : 0;
+    r.nErroresCaracteres = pos.tallyText;
+    r.rutaFile = practiceFile_;
+    r.look = currentLook();
+    r.idioma = services_.context.language.value();
+    r.nLineas = engine_.lineCount();
+    r.espanolConLeccionesIngles = services_.context.language.spanishWithEnglishLessons;
+    r.inglesConLeccionesEspanol = services_.context.language.englishWithSpanishLessons;
+    return r;
+}
+
+void TForm1::applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) {
+    Language& lang = services_.context.language;
+    lang.spanishWithEnglishLessons = spanishWithEnglishLessons;
+    lang.englishWithSpanishLessons = englishWithSpanishLessons && !spanishWithEnglishLessons;
+    if (language == 1) {
+        languageCommands_->english(LanguageItem::Window);
+    } else {
+        languageCommands_->spanish(LanguageItem::Window);
+    }
+    applyLanguageMenu();
+}
+
+void TForm1::selectLessonSet(int index) {
+    const LessonSetChange change = content_->selectLessonSet(index);
+    windows_.teclado().ShowKeypadBlock(change.guides.keyboard == KeyboardBlock::NumericKeypad);
+    windows_.manos().ShowRightHandPanel(change.guides.hands == HandsShown::RightOnly);
+    practiceFile_.clear();
+    rebuildLessonMenus();
+    panelMenuGigante_->buildLessonList(content_->lessonCount());
+    startLesson(change.lesson);
+}
+
+void TForm1::loadPracticeFile(const std::string& path) {
+    if (!loadExternalFile(path, false)) throw std::runtime_error(path);
+}
+
+void TForm1::selectLesson(int number) {
+    practiceFile_.clear();
+    SelectLesson(std::clamp(number, 1, std::max(1, content_->lessonCount())) - 1);
+}
+
+void TForm1::restoreProgress(const UserRecord& record) {
+    SavedPosition saved;
+    saved.stats = {record.nPalabras, record.nAciertos, record.nErrores, record.nSegundos};
+    saved.line = record.nLinea;
+    saved.position = record.posEnLinea;
+    saved.tallyText = record.nErroresCaracteres;
+    engine_.restorePosition(saved);
+    refreshStats(engine_.snapshot());
+}
+
+void TForm1::restorePlacement(const UserLook& look) {
+    if (look.form1Width > 0 && look.form1Height > 0) {
+        QRect frame(look.form1Left, look.form1Top, look.form1Width, look.form1Height);
+        if (QScreen* s = screen()) frame = frame.intersected(s->availableGeometry());
+        if (frame.width() >= minimumWidth() && frame.height() >= minimumHeight()) setGeometry(frame);
+    }
+    windows_.teclado().move(look.tecladoLeft, look.tecladoTop);
+    windows_.manos().move(look.manosLeft, look.manosTop);
+}
+
+void TForm1::restoreLook(const UserRecord& record) {
+    const UserLook& look = record.look;
+    if (!look.fontName.empty() && look.fontSize > 0) {
+        QFont font(QString::fromStdString(look.fontName));
+        font.setPixelSize(look.fontSize);
+        font.setBold(look.fontBold);
+        font.setItalic(look.fontItalic);
+        font.setUnderline(look.fontUnderline);
+        font.setStrikeOut(look.fontStrikeOut);
+        fontColour_ = fromWindowsColor(static_cast<WindowsColor>(look.fontColor));
+        ApplyFont(font);
+    }
+    setGuidesShown(look.manosVisible, look.tecladoVisible);
+    if (look.menuCorcho != corkBoard_) mnuBannerVisibleClick();
+    mnuConSonidoTeclas_->setChecked(look.sonidoTeclas);
+    mnuConSonidoErrores_->setChecked(look.sonidoErrores);
+    services_.context.feedback.switches.keySound = look.sonidoTeclas;
+    services_.context.feedback.switches.errorSound = look.sonidoErrores;
+    if (look.verResultados != resultsShown_) toggleResults();
+    // The number of working lines the learner had limited the text to.
+    const auto& raw = content_->current().rawLines;
+    if (record.nLineas > 0 && !raw.empty() && record.nLineas != engine_.lineCount()) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < record.nLineas; ++i) lines.push_back(raw[static_cast<size_t>(i) % raw.size()]);
+        PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
+        if (!lines.empty()) {
+            content_->setWorkingLines(lines);
+            engine_.replaceWorkingLines(std::move(lines));
+        }
+    }
+}
+
+void TForm1::showLoggedIn(const std::string& name) {
+    services_.context.userLabel = services_.context.language.text(Txt::LabelUser) + name;
+    engine_.setUserLoggedIn(true);
+    mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::LogOut)));
+    labelVersion_->setText(QString::fromLatin1(kVersionText) + " " + kBuildText + "    " +
+                           toQString(services_.context.userLabel));
+    layoutWindow();
+}
+
+void TForm1::showLoggedOut() {
+    services_.context.userLabel.clear();
+    engine_.setUserLoggedIn(false);
+    mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::MenuLogIn)));
+    labelVersion_->setText(QString::fromLatin1(kVersionText) + " " + kBuildText);
+    layoutWindow();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The language commands' view of the window
+
+std::string TForm1::currentUserName() const {
+    return session_ ? session_->userName() : std::string();
+}
+
+LanguageModes TForm1::modes() const {
+    return {services_.modes.test(Mode::Basic), services_.modes.test(Mode::Turbo),
+            services_.modes.test(Mode::SubZero)};
+}
+
+void TForm1::showWarning(const std::string& text) {
+    showMessageText(text, MessageKind::Warning);
+}
+
+void TForm1::layoutTitleLabels() {
+    if (built_) layoutWindow();
+}
+
+void TForm1::rebuildMenusAndSelectFirstLesson() {
+    practiceFile_.clear();
+    rebuildLessonMenus();
+    panelMenuGigante_->buildLessonList(content_->lessonCount());
+    SelectLesson(0);
+}
+
+}  // namespace teclora
