@@ -3,6 +3,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "core/courses/children_course.h"
 #include "core/courses/children_keyboard.h"
@@ -131,16 +132,24 @@ void ChildrenKeyboardPanel::paintEvent(QPaintEvent*) {
     p.drawLine(outer.topRight(), outer.bottomRight());
 
     p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+    // Intro's two parts are drawn as one shape, so no seam shows between them.
+    QPainterPath enter;
     for (const ChildrenKey& k : childrenKeyboard()) {
-        const QRectF r(k.rect.left, k.rect.top, k.rect.width, k.rect.height);
-        const QColor fill = contains(lit_, k.id) ? kLime : kSilver;
-        if (k.id == KeyId::IntroTapar) {
-            p.fillRect(r, fill);  // hides the seam between the two parts of Intro
+        const QRectF r =
+            QRectF(k.rect.left, k.rect.top, k.rect.width, k.rect.height).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (k.id == KeyId::IntroTapar) continue;
+        if (k.id == KeyId::Intro1 || k.id == KeyId::Intro2) {
+            QPainterPath part;
+            part.addRoundedRect(r, 6, 6);
+            enter = enter.united(part);
+            if (k.id == KeyId::Intro1) continue;
+            p.setBrush(contains(lit_, KeyId::Intro1) ? kLime : kSilver);
+            p.drawPath(enter);
             continue;
         }
-        p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.setBrush(contains(lit_, k.id) ? kLime : kSilver);
+        p.drawRoundedRect(r, 6, 6);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::black);
