@@ -202,6 +202,23 @@ class ChildrenCourseTest : public QObject {
         QVERIFY(w.findChild<QLabel*>("LabelExp")->isVisible());
     }
 
+    void aWordWiderThanTheWindowKeepsItsNextLetterInView() {
+        Fixture fx;
+        fx.tables.practice[0] = "abcdefghijklmnopqrstuvwxyzabcdefghij corto";
+        TFMainNenux& w = fx.window();
+        w.show();
+        fx.action("MnuLecFij1")->trigger();
+        ChildrenWordView& words = fx.words();
+        QVERIFY(words.wordWidth() > words.width());
+        for (int typed = 0; typed < 36; ++typed) {
+            const int right = words.markLeft() + words.fontMetrics().horizontalAdvance(words.mark());
+            QVERIFY2(words.markLeft() >= 0 && right <= words.width(), qPrintable(QString::number(typed)));
+            typeExpected(fx);
+        }
+        QCOMPARE(words.word(), QString("CORTO"));
+        QCOMPARE(words.wordLeft(), (words.width() - words.wordWidth()) / 2);
+    }
+
     void textFilesAndRefusedColours() {
         Fixture fx;
         TFMainNenux& w = fx.window();

@@ -21,6 +21,7 @@ constexpr int kWordPixels = 96;
 }  // namespace
 
 ChildrenWordView::ChildrenWordView(QWidget* parent) : QWidget(parent), font_(comicFont(kWordPixels, true)) {
+    setFont(font_);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
