@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/content/text_file.h"
@@ -281,11 +282,12 @@ void TFMainNenux::FormShow() {
 
 void TFMainNenux::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (QWidget* w = window(); w == this) {
+    // Coming back from the taskbar only resumes the timers; the lesson goes on.
+    if (!e->spontaneous()) {
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        FormShow();
     }
-    FormShow();
     startVisibleTimers();
     FormResize();
 }

@@ -105,7 +105,6 @@ class TFMainNenux : public QDialog {
     Windows* windows_;
     ChildrenCourse course_;
     bool built_ = false;
-    bool shownOnce_ = false;
     TypingKeys* typingKeys_ = nullptr;
 
     QMenuBar* menuBar_ = nullptr;
