@@ -318,38 +318,30 @@ void TFMainNenux::stopTimers() {
         t->stop();
 }
 
-void TFMainNenux::untickLesson() {
-    if (auto it = lessonItems_.find(course_.lesson()); it != lessonItems_.end())
-        it->second->setChecked(false);
+void TFMainNenux::setLessonTick(int tag, bool ticked) {
+    if (auto it = lessonItems_.find(tag); it != lessonItems_.end()) it->second->setChecked(ticked);
 }
 
-void TFMainNenux::chooseLesson(int tag) {
-    build();
-    if (auto it = lessonItems_.find(course_.lesson()); it != lessonItems_.end())
-        it->second->setChecked(false);
-    if (auto it = lessonItems_.find(tag); it != lessonItems_.end()) it->second->setChecked(true);
+void TFMainNenux::chooseLesson(int previous, const std::string& explanation) {
+    setLessonTick(previous, false);
+    setLessonTick(course_.lesson(), true);
+    setExplanation(explanation);
     play(kChildrenSoundYes);
     NuevaPalabra();
 }
 
 void TFMainNenux::MnuLec1Click(int lesson) {
     build();
-    if (auto it = lessonItems_.find(course_.lesson()); it != lessonItems_.end())
-        it->second->setChecked(false);
+    const int previous = course_.lesson();
     std::string explanation;
-    if (!course_.startTrainerLesson(lesson, explanation)) return;
-    setExplanation(explanation);
-    chooseLesson(lesson);
+    if (course_.startTrainerLesson(lesson, explanation)) chooseLesson(previous, explanation);
 }
 
 void TFMainNenux::MnuLecFijClick(int lesson) {
     build();
-    if (auto it = lessonItems_.find(course_.lesson()); it != lessonItems_.end())
-        it->second->setChecked(false);
+    const int previous = course_.lesson();
     std::string explanation;
-    if (!course_.startClassicLesson(lesson, classicTables(), explanation)) return;
-    setExplanation(explanation);
-    chooseLesson(kChildrenClassicBase + lesson);
+    if (course_.startClassicLesson(lesson, classicTables(), explanation)) chooseLesson(previous, explanation);
 }
 
 void TFMainNenux::MnuAbrirTxtClick() {
@@ -363,8 +355,7 @@ void TFMainNenux::MnuAbrirTxtClick() {
     request.mustExist = true;
     const std::optional<QString> chosen = services_.dialogs.openFile(request);
     if (!chosen) return;
-    if (auto it = lessonItems_.find(course_.lesson()); it != lessonItems_.end())
-        it->second->setChecked(false);
+    setLessonTick(course_.lesson(), false);
     // A file that cannot be read gives an empty text, which is finished at once.
     const std::string text = DecodeUtf8Text(ReadTextFile(chosen->toStdString()));
     setExplanation(course_.startFile(fromQString(*chosen), text));

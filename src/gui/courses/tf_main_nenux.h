@@ -84,8 +84,9 @@ class TFMainNenux : public QDialog {
     QAction* addCheck(QMenu* menu, const char* name, const QString& text, bool checked);
     void play(std::string_view sound);
     void message(const std::string& cp1252);
-    void untickLesson();
-    void chooseLesson(int tag);
+    void setLessonTick(int tag, bool ticked);
+    // The common end of choosing a lesson: the menu ticks, the explanation, "SI" and the first word.
+    void chooseLesson(int previous, const std::string& explanation);
     void NuevaPalabra();
     void showWord();
     void MoverLetraResaltada();
