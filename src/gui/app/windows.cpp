@@ -7,6 +7,7 @@
 #include "gui/app/window_services.h"
 #include "gui/classic/tform1.h"
 #include "gui/content/tf_generar.h"
+#include "gui/courses/tf_main_nenux.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -103,6 +104,15 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     };
     language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
+
+    // The children's course speaks Spanish only: it needs no language hook.
+    mainNenux_ = std::make_unique<TFMainNenux>(services, this);
+    mainNenux_->classicTables = [this, &language]() -> const LessonSetTables& {
+        // The classic window's current set once it is built; before that, the set it starts with.
+        if (form1_->built()) return form1_->content().currentTables();
+        return courseMaterial().lessonSet(0, language.value());
+    };
+    setFrontEnd(LauncherTarget::ChildrenCourse, [this](LauncherOption) { return mainNenux_->exec(); });
 }
 
 Windows::~Windows() {
