@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Key-to-repaint time of the classic course window, offscreen, with the guides' null interface: a key
-// through the application-wide filter, the engine, the typing zone and the figures, then the repaint.
+// Key-to-repaint time of the classic course window, offscreen: a key through the application-wide
+// filter, the engine, the typing zone and the figures, then the repaint, with the guides' null
+// interface or with both guide windows shown; and the processor time of ten idle seconds with the
+// keyboard blinking.
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +10,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
+#include <ctime>
 #include <memory>
 
 #include "core/app/modes.h"
@@ -38,10 +43,26 @@ struct Rig {
     }
 };
 
+double processMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void showGuides(teclora::TForm1& window) {
+    for (const char* name : {"mnuManos", "mnuTeclado"}) {
+        QAction* a = window.findChild<QAction*>(name);
+        if (!a->isChecked()) a->trigger();
+    }
+    QApplication::processEvents();
+}
+
+// Argument: 1 with both guide windows shown.
 void BM_ClassicKeyToRepaint(benchmark::State& state) {
     Rig rig;
     teclora::TForm1& window = rig.windows->form1();
     window.show();
+    if (state.range(0)) showGuides(window);
     QApplication::setActiveWindow(&window);
     while (!window.windowHandle() || !window.windowHandle()->isExposed()) QApplication::processEvents();
     rig.start(window);
@@ -56,7 +77,26 @@ void BM_ClassicKeyToRepaint(benchmark::State& state) {
         ++n;
     }
 }
-BENCHMARK(BM_ClassicKeyToRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassicKeyToRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Ten idle seconds with a lesson loaded, both guides shown and the next key blinking on the keyboard.
+void BM_ClassicIdleTenSeconds(benchmark::State& state) {
+    Rig rig;
+    teclora::TForm1& window = rig.windows->form1();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    while (!window.windowHandle() || !window.windowHandle()->isExposed()) QApplication::processEvents();
+    showGuides(window);
+    rig.start(window);
+    for (auto _ : state) {
+        const double before = processMilliseconds();
+        QEventLoop loop;
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_ms"] = processMilliseconds() - before;
+    }
+}
+BENCHMARK(BM_ClassicIdleTenSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

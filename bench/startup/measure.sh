@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up and idle figures under a virtual X server: for the timed-test edition, the time to the timed
 # test window being mapped (median of 5), resident memory with it shown, and CPU used over 10 idle
-# seconds; for the course edition, the time to its launcher board being mapped (median of 5). Run from
+# seconds; for the course edition, the time to its launcher board and to the classic window (/Classic)
+# being mapped (median of 5). Run from
 # the project root after scripts/build.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -30,6 +31,13 @@ for i in 1 2 3 4 5; do
 done
 echo "course edition: launcher map times (ms): ${times[*]}"
 printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/course edition: median launcher map time (ms): /'
+# The classic window started straight from its switch (the title's ASCII part is matched).
+times=()
+for i in 1 2 3 4 5; do
+  times+=("$("$tool" "CursoTeclora v" "$course" /Classic --data-dir "$data" 2>/dev/null || true)")
+done
+echo "course edition: /Classic map times (ms): ${times[*]}"
+printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/course edition: median \/Classic map time (ms): /'
 "$bin" --data-dir "$data" >/dev/null 2>&1 &
 pid=$!
 sleep 3

@@ -564,8 +564,10 @@ void TForm1::layoutWindow() {
     const int w = width();
     int top = 0;
     int bottom = height();
-    menuBar_->setVisible(look.menuBarShown);
-    if (look.menuBarShown) {
+    // Turbo brings the menu bar back in either appearance.
+    const bool menuBar = look.menuBarShown || variant_ == ClassicVariant::Turbo;
+    menuBar_->setVisible(menuBar);
+    if (menuBar) {
         menuBar_->setGeometry(0, 0, w, menuBar_->sizeHint().height());
         top += menuBar_->height();
     }

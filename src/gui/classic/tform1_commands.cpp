@@ -407,7 +407,8 @@ void TForm1::applyLanguageMenu() {
     languageItems_[2]->setChecked(m.espanolConLeccionesInglesChecked);
     languageItems_[3]->setChecked(m.inglesConLeccionesEspanolChecked);
     optionAction(ClassicOption::NoLetrasEspeciales)
-        ->setVisible(m.noCheckSpecialLettersVisible && !variantRules(variant_).fewerOptions);
+        ->setVisible(m.noCheckSpecialLettersVisible && !variantRules(variant_).fewerOptions &&
+                     variant_ != ClassicVariant::Classic);
     content_->options.interfaceLanguage = services_.context.language.value();
 }
 
@@ -723,6 +724,7 @@ void TForm1::applyVariant() {
         services_.modes.test(Mode::Basic) || services_.modes.test(Mode::BasicFullScreen),
         services_.modes.test(Mode::Turbo), services_.modes.test(Mode::SubZero)};
     content_->options.basicFullScreen = rules.basicFullScreenMenus;
+    content_->options.classicAppearance = variant_ == ClassicVariant::Classic;
     labelTeclora_->setText(QString::fromLatin1(rules.programName));
     setWindowTitle(QString::fromUtf8("Curso de mecanografía ") + rules.programName + " " + kVersionText +
                    " " + kBuildText);
@@ -760,6 +762,17 @@ void TForm1::applyVariant() {
         services_.context.feedback.switches.errorSound = false;
     }
     if (rules.enterToggled) setUseEnter(!engine_.options.useEnter);
+    if (variant_ == ClassicVariant::Classic) {
+        // The Classic option: no session menu, and the options it does not offer hidden; the
+        // no-break option switched once before it goes.
+        mnuUsuario_->menuAction()->setVisible(false);
+        mnuJuegos_->menuAction()->setVisible(true);
+        optionAction(ClassicOption::NoRomperPalabras)->trigger();
+        for (ClassicOption o : {ClassicOption::VerLineaSiguiente, ClassicOption::NoLetrasEspeciales,
+                                ClassicOption::NoRomperPalabras, ClassicOption::PermitirRetroceso,
+                                ClassicOption::UtilizarIntro, ClassicOption::SonidosLetras})
+            optionAction(o)->setVisible(false);
+    }
     if (rules.borderless) setCaptionShown(false);
     if (variant_ == ClassicVariant::Turbo) {
         // The caption bar and the menu bar come back.
