@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -94,7 +95,15 @@ ProgressWindow::ProgressWindow(const ProgressChartData& data, QWidget* parent) :
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view, 1);
+    if (data.keyErrorsPage) {
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName("PaginasProgreso");
+        tabs->addTab(view, data.lessonsTab);
+        tabs->addTab(data.keyErrorsPage(tabs), data.keyErrorsTab);
+        layout->addWidget(tabs, 1);
+    } else {
+        layout->addWidget(view, 1);
+    }
     layout->addWidget(close, 0, Qt::AlignRight);
 }
 
