@@ -3,8 +3,11 @@
 // what the pointer shows over a key, the legend's facts, the characters the US keyboard has no key
 // for, and the guides' own keyboard left as it was.
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 #include <QtTest>
 
 #include "core/classic/cheat_mode.h"
@@ -83,6 +86,11 @@ class KeyErrorsWindowTest : public QObject {
                  QString::fromUtf8("Errores en esta tecla: 2 (INTRO 2)"));
         QCOMPARE(page.keyTip(KeyId::Espacio), QString::fromUtf8("Errores en esta tecla: 3 (ESPACIO 3)"));
         QCOMPARE(page.keyTip(KeyId::G), QString());
+        // The same text as the pointer's tip over the key.
+        const QPoint overA(layout.key(KeyId::A).rect.left + 10, layout.key(KeyId::A).rect.top + 10);
+        QHelpEvent help(QEvent::ToolTip, overA, page.keyboard()->mapToGlobal(overA));
+        QApplication::sendEvent(page.keyboard(), &help);
+        QCOMPARE(QToolTip::text(), page.keyTip(KeyId::A));
 
         QCOMPARE(page.findChild<QLabel*>("LabelTotalErrores")->text(),
                  QString::fromUtf8("Total de errores: 60"));
