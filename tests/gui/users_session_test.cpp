@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -20,6 +21,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/users/key_errors_page.h"
 #include "gui/users/session_windows.h"
 #include "gui/users/tf_resultados.h"
 #include "gui/users/tf_usuarios.h"
@@ -143,6 +145,7 @@ class UsersSessionWindowTest : public QObject {
         r.nPalabras = 30;
         r.fecha = end.dateText;
         r.fechaHora = end.doneOn;
+        r.nErroresCaracteres = end.tally.text();
         end.result = r;
         end.next = AfterLesson::SelectNextLesson;
         end.nextLessonIndex = 1;
@@ -202,6 +205,8 @@ class UsersSessionWindowTest : public QObject {
         // The stored result, its progress chart (from the charts module) and the CSV export.
         fx.dialogs.answer("1");
         QString chartTitle;
+        QStringList tabs;
+        int keyErrors = -1;
         QTimer::singleShot(0, [&] {
             TFResultados& w = fx.windows->resultados();
             QTimer::singleShot(50, [&] {
@@ -209,6 +214,15 @@ class UsersSessionWindowTest : public QObject {
                     chartTitle = modal->windowTitle();
                     modal->resize(720, 460);
                     modal->grab().save(shot("progress_chart.png"));
+                    // The second page: the stored lesson's "a" error on the keyboard.
+                    if (auto* pages = modal->findChild<QTabWidget*>("PaginasProgreso")) {
+                        for (int i = 0; i < pages->count(); ++i) tabs << pages->tabText(i);
+                        pages->setCurrentIndex(1);
+                        if (auto* page = modal->findChild<KeyErrorsPage*>()) {
+                            keyErrors = page->heatMap().errorsOn(KeyId::A);
+                            modal->grab().save(shot("progress_key_errors.png"));
+                        }
+                    }
                     modal->close();
                 }
             });
@@ -220,6 +234,8 @@ class UsersSessionWindowTest : public QObject {
         });
         fx.session->reports();
         QCOMPARE(chartTitle, QString::fromUtf8("Progreso en las lecciones - Ángela"));
+        QCOMPARE(tabs, (QStringList{"Por lecciones", "Errores por tecla"}));
+        QCOMPARE(keyErrors, 1);
         const auto csvSave = std::find_if(asked.rbegin(), asked.rend(), [](const auto& a) {
             return a.what == ScriptedDialogs::Asked::SaveFile;
         });

@@ -602,6 +602,19 @@ constexpr Entry kEntries[] = {
      "finger.\r\n\r\nChoose the lessons in the Lessons menu; when a lesson ends you see its results "
      "and go on to the next one. Exams do not stop at errors.\r\n\r\nTo keep your progress, sign up "
      "in the Session menu and save your work. Press Escape to pause."},
+    {Txt::ProgressTabLessons, "Por lecciones", "By lesson"},
+    {Txt::HeatMapExplanation,
+     "Los errores de las lecciones guardadas y de la posición guardada. Cada error cuenta en todas "
+     "las teclas que pide su carácter: la suya, Mayúsculas, AltGr o la tecla del acento.",
+     "The errors of the stored lessons and of the saved position. Each error counts on every key its "
+     "character needs: its own key, Shift, AltGr or the accent key."},
+    {Txt::HeatMapLegend, "Errores en la tecla:", "Errors on the key:"},
+    {Txt::HeatMapTotal, "Total de errores: ", "Total errors: "},
+    {Txt::HeatMapKeyless, "Sin tecla en este teclado: ", "No key on this keyboard: "},
+    {Txt::HeatMapNoErrors, "Todavía no hay errores guardados.", "No errors stored yet."},
+    {Txt::HeatMapKeyTip, "Errores en esta tecla: ", "Errors on this key: "},
+    {Txt::SavePointReplaceQuestion, "Ya hay una posición guardada con este nombre. ¿Desea reemplazarla?",
+     "A position is already saved under this name. Do you want to replace it?"},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

@@ -426,6 +426,15 @@ enum class Txt : int {
     MenuSaveUserAs,
     MenuShortHelp,
     ShortHelpText,
+    // The per-key error map, a page of the progress window
+    ProgressTabLessons,
+    HeatMapExplanation,
+    HeatMapLegend,
+    HeatMapTotal,    // followed by the number
+    HeatMapKeyless,  // followed by the characters and their errors
+    HeatMapNoErrors,
+    HeatMapKeyTip,             // followed by the number and the characters
+    SavePointReplaceQuestion,  // followed by the name
     Count_
 };
 

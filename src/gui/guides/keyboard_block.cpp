@@ -162,7 +162,10 @@ void KeyBlockView::paintKey(QPainter& p, KeyId id, const QColor& fill) const {
 
 const QPixmap& KeyBlockView::unlitPicture() {
     std::array<WindowsColor, kKeyCount> colors{};
-    for (std::size_t i = 0; i < kKeyCount; ++i) colors[i] = guide_.unlitColor(static_cast<KeyId>(i));
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        const auto id = static_cast<KeyId>(i);
+        colors[i] = overrideOf(id).value_or(guide_.unlitColor(id));
+    }
     const qreal ratio = devicePixelRatioF();
     if (!unlit_.isNull() && colors == unlitColors_ && unlit_.devicePixelRatio() == ratio) return unlit_;
     unlitColors_ = colors;
@@ -191,8 +194,18 @@ void KeyBlockView::paintEvent(QPaintEvent*) {
         if (!keys_[i].drawn) continue;
         // The Enter key's colour is that of its parts, which always light together.
         const KeyId colourOf = layout.isEnterPart(id) ? KeyId::Intro2 : id;
-        if (guide_.isLit(colourOf)) paintKey(p, id, fromWindowsColor(guide_.keyColor(colourOf)));
+        if (guide_.isLit(colourOf) && !overrideOf(colourOf))
+            paintKey(p, id, fromWindowsColor(guide_.keyColor(colourOf)));
     }
+}
+
+void KeyBlockView::setColourOverride(ColourOverride colours) {
+    override_ = std::move(colours);
+    update();
+}
+
+std::optional<WindowsColor> KeyBlockView::overrideOf(KeyId id) const {
+    return override_ ? override_(id) : std::nullopt;
 }
 
 QPoint KeyBlockView::keyCentre(KeyId id) const {

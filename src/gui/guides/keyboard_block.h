@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ class KeyBlockView : public QWidget {
     void relayout();
     // The centre of a key, in this widget's coordinates.
     QPoint keyCentre(KeyId id) const;
+
+    // A colour that replaces the guide's for a key (the error heat map paints the keyboard this way);
+    // no colour keeps the guide's. The Enter key asks for `Intro2`. An empty hook paints the guide.
+    using ColourOverride = std::function<std::optional<WindowsColor>(KeyId)>;
+    void setColourOverride(ColourOverride colours);
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -50,10 +56,12 @@ class KeyBlockView : public QWidget {
     static void layoutCaption(KeyPaint& kp, const PlacedKey& key);
     void paintKey(QPainter& p, KeyId id, const QColor& fill) const;
     const QPixmap& unlitPicture();
+    std::optional<WindowsColor> overrideOf(KeyId id) const;
 
     const KeyboardGuide& guide_;
     KeyBlock block_;
     std::function<void(const std::string&)> pressed_;
+    ColourOverride override_;
     std::array<KeyPaint, kKeyCount> keys_;
     bool prepared_ = false;
     QPixmap unlit_;

@@ -10,6 +10,7 @@
 #include "gui/app/windows.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/dialogs.h"
+#include "gui/users/key_errors_page.h"
 #include "gui/users/tf_resultados.h"
 #include "gui/users/tf_usuarios.h"
 #include "platform/charts/progress_chart.h"
@@ -67,9 +68,18 @@ void SessionWindows::showProgress() {
     data.seriesWordsPerMinute = toQString(lang.text(Txt::ProgressSeriesWordsPerMinute));
     data.seriesErrorPercent = toQString(lang.text(Txt::ProgressSeriesErrorPercent));
     data.closeCaption = toQString(lang.text(Txt::ButtonClose));
+    // The errors of every stored lesson and of the saved position, on the keyboard of the language.
+    std::vector<ErrorTally> tallies;
     for (const ResultRow& r : commands_->storedResults()) {
         data.points.push_back({r.lesson, r.grade, r.wordsPerMinute, r.errorPercent});
+        tallies.push_back(TallyFromText(r.tallyText));
     }
+    tallies.push_back(TallyFromText(commands_->storedTally()));
+    data.lessonsTab = toQString(lang.text(Txt::ProgressTabLessons));
+    data.keyErrorsTab = toQString(lang.text(Txt::HeatMapTitle));
+    data.keyErrorsPage = [tallies, language = lang.value()](QWidget* parent) {
+        return new KeyErrorsPage(tallies, language, parent);
+    };
     if (!showProgressChart(&windows_.resultados(), data)) {
         services_.dialogs.ShowMessageBox(lang.text(Txt::ProgressChartsUnavailable), MessageKind::Error);
     }

@@ -76,6 +76,12 @@ bool TFCargar::savePoint(const SavePoint& point, std::string* savedName) {
         return false;
     }
     IniFile file(fileName());
+    // Another learner's position may be saved under the name: replace it only when told to.
+    if (file.sectionExists(name)) {
+        const Language& lang = services_.context.language;
+        const QString question = toQString(lang.text(Txt::SavePointReplaceQuestion)) + "\r" + toQString(name);
+        if (services_.dialogs.AskYesNoCancel(question) != 1) return false;
+    }
     if (!writeSavePoint(file, name, point)) {
         services_.dialogs.ShowMessageBox(exportFailedMessage(services_.context.language.value(), file.path()),
                                          MessageKind::Error);

@@ -19,7 +19,8 @@ class TFCargar : public QDialog {
     explicit TFCargar(WindowServices& services, QWidget* parent = nullptr);
 
     // Save: an editable list; the name is written after the dialog refuses names that cannot be
-    // sections. False when cancelled, refused or not written.
+    // sections and, for a name already saved, asks whether to replace it. False when cancelled,
+    // refused, not replaced or not written.
     bool savePoint(const SavePoint& point, std::string* savedName = nullptr);
     // Load: a list-only choice; nothing when cancelled or refused (the message is shown).
     std::optional<SavePoint> loadPoint(const SavePoint& current, std::string* loadedName = nullptr);

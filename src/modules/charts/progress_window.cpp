@@ -5,6 +5,7 @@
 #include <QChartView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -38,7 +39,8 @@ QValueAxis* axis(const QString& title, double max, const QColor& labels) {
 ProgressWindow::ProgressWindow(const ProgressChartData& data, QWidget* parent) : QDialog(parent) {
     setObjectName("FProgreso");
     setWindowTitle(data.windowTitle);
-    resize(720, 460);
+    // The tabs take some height from the chart.
+    resize(data.keyErrorsPage ? QSize(740, 500) : QSize(720, 460));
 
     const QColor gradeColor(0x2F, 0x6F, 0xD0), speedColor(0x2E, 0x9E, 0x4F), errorColor(0xD0, 0x3A, 0x3A);
     auto* grade = series(data.seriesGrade, gradeColor);
@@ -94,7 +96,15 @@ ProgressWindow::ProgressWindow(const ProgressChartData& data, QWidget* parent) :
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view, 1);
+    if (data.keyErrorsPage) {
+        auto* tabs = new QTabWidget(this);
+        tabs->setObjectName("PaginasProgreso");
+        tabs->addTab(view, data.lessonsTab);
+        tabs->addTab(data.keyErrorsPage(tabs), data.keyErrorsTab);
+        layout->addWidget(tabs, 1);
+    } else {
+        layout->addWidget(view, 1);
+    }
     layout->addWidget(close, 0, Qt::AlignRight);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 
 class QWidget;
 
@@ -24,6 +25,11 @@ struct ProgressChartData {
         int errorPercent = 0;
     };
     QVector<Point> points;
+    // The per-key error page, made by the program (it needs no Qt Charts); when set, the chart and
+    // it are the window's two tabs.
+    QString lessonsTab;
+    QString keyErrorsTab;
+    std::function<QWidget*(QWidget* parent)> keyErrorsPage;
 };
 
 // Shows the chart modally over `parent`. False when the charts module cannot be loaded.
