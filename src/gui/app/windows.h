@@ -30,6 +30,7 @@ class TFJuegoAgua;
 class TFLetraEscurridiza;
 class TFLetraNavegante;
 class CourseGuideHost;
+class TFCore;
 
 class Windows {
   public:
@@ -66,6 +67,7 @@ class Windows {
     TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
+    TFCore& core() { return *core_; }
 
   private:
     WindowServices& services_;
@@ -88,6 +90,7 @@ class Windows {
     std::unique_ptr<TFJuegoAgua> juegoAgua_;
     std::unique_ptr<TFLetraEscurridiza> letraEscurridiza_;
     std::unique_ptr<TFLetraNavegante> letraNavegante_;
+    std::unique_ptr<TFCore> core_;
 };
 
 }  // namespace teclora
