@@ -376,12 +376,12 @@ void TFCore::layoutPanels() {
     labelExplica_->setGeometry(10, 10, std::max(0, w - explicaLeft - 20), std::max(0, ph - 20));
 
     panelLineas_->setGeometry(0, linesTop, w, height() - linesTop);
-    const int copyHeight = zoneMetrics_->height() + 4;
-    labelACopiar_->setGeometry(8 + 2, 8, w - 16, copyHeight);
-    pbEscrito_->setGeometry(8, 8 + copyHeight, w - 16, kZoneHeight);
+    const int copyHeight = zoneMetrics_->height();
+    labelACopiar_->setGeometry(8 + 2, 4, w - 16, copyHeight);
+    pbEscrito_->setGeometry(8, 4 + copyHeight, w - 16, kZoneHeight);
     imgFlecha_->move(imgFlecha_->x(), pbEscrito_->y() + kZoneHeight - 2);
     showTyped(pbEscrito_->record(), typedWidth_);
-    labelError_->setGeometry(0, pbEscrito_->y() + kZoneHeight + 24, w, kErrorHeight);
+    labelError_->setGeometry(0, pbEscrito_->y() + kZoneHeight + 20, w, kErrorHeight);
 }
 
 void TFCore::resizeEvent(QResizeEvent* e) {
@@ -483,6 +483,11 @@ void TFCore::addExternalItems(QMenu* menu, const std::vector<LessonFolderEntry>&
 
 // ---------------------------------------------------------------------------------------------------
 // Showing and closing
+
+void TFCore::setVisible(bool visible) {
+    if (visible) build();
+    QDialog::setVisible(visible);
+}
 
 void TFCore::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

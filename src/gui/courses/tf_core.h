@@ -87,6 +87,10 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     std::optional<GuideCourse> guideCourse() const override;
     void guideClosed(Guide guide) override;
 
+  public:
+    // The controls are built just before the first show, so they are shown with the window.
+    void setVisible(bool visible) override;
+
   protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
