@@ -968,7 +968,10 @@ void TFCore::refreshStats(const StatsSnapshot& snapshot) {
     if (d.totalPosition) pbTotal_->setValue(*d.totalPosition);
     pbLinea_->setMaximum(d.lineMax);
     pbLinea_->setValue(d.linePosition);
-    if (d.face) imgCara_->load(faceFile(*d.face));
+    if (d.face && *d.face != face_) {
+        face_ = *d.face;
+        imgCara_->load(faceFile(face_));
+    }
 }
 
 void TFCore::showFullProgress() {

@@ -158,6 +158,7 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     int fondo_ = kCoreWhite;
     int texto_ = kCoreTextColour;
     int typedWidth_ = 0;
+    Face face_ = Face::Smiling;
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* mnuLecciones_ = nullptr;
