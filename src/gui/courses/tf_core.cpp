@@ -632,6 +632,7 @@ void TFCore::StartTrainerText(int n, bool exam) {
         const TrainerInputBox box = trainerFreeLettersBox(exam);
         const std::optional<QString> answer = services_.dialogs.inputBox(
             toQString(box.caption), toQString(box.prompt), toQString(trainer.freeLetters()));
+        regainKeys();
         if (!answer) return;
         if (!trainer.acceptFreeLetters(codePageOnly(*answer))) {
             message(trainerTooFewLettersMessage());
@@ -712,8 +713,9 @@ void TFCore::openOwnFile(bool exam) {
     const Txt filter = services_.documents.IsWordAvailable() ? Txt::FilterAllTextDocumentsAndLessons
                                                              : Txt::FilterAllTextAndLessons;
     request.filter = toQString(services_.context.language.text(filter));
-    if (std::optional<QString> file = services_.dialogs.openFile(request))
-        OpenFileText(file->toStdString(), exam);
+    const std::optional<QString> file = services_.dialogs.openFile(request);
+    regainKeys();
+    if (file) OpenFileText(file->toStdString(), exam);
 }
 
 void TFCore::setExplanation(const std::string& text) {
@@ -724,6 +726,12 @@ void TFCore::setExplanation(const std::string& text) {
 
 void TFCore::message(const std::string& cp1252) {
     services_.dialogs.ShowMessageBox(cp1252, MessageKind::Information);
+    regainKeys();
+}
+
+// Typing goes on here after a dialog, even where no window manager hands the activation back.
+void TFCore::regainKeys() {
+    if (isVisible()) activateWindow();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -874,6 +882,7 @@ void TFCore::mnuLimitarLineasClick() {
         lang, trainerText_ ? static_cast<size_t>(services_.context.trainer.lineCount()) : rawLines_.size());
     const std::optional<QString> answer =
         services_.dialogs.inputBox(toQString(box.caption), toQString(box.prompt), toQString(box.defaultText));
+    regainKeys();
     const int count = answer ? coreLineLimitNumber(fromQString(*answer)) : 0;
     if (trainerText_) {
         services_.context.trainer.setLineCount(count, engine_.lineNumber());

@@ -133,6 +133,7 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     CoreSettings currentSettings() const;
     void applyPanelColours();
     void message(const std::string& cp1252);
+    void regainKeys();
     int zoneWidth() const;
     bool useEnter() const;
 
