@@ -19,6 +19,14 @@ Lines numbered(int n) {
     return lines;
 }
 
+TEST(ContentLineLimit, BlankRawLinesAreNotRepeated) {
+    const Lines raw{"uno", "", "  ", "dos"};
+    const LineLimitOutcome out = applyLineLimit(raw, std::string("5"), 0);
+    EXPECT_EQ(out.kind, Kind::Count);
+    EXPECT_EQ(out.workingLines, (Lines{"uno", "dos", "uno", "dos", "uno"}));
+    EXPECT_EQ(applyLineLimit({"", " "}, std::string("3"), 0).kind, Kind::Ignored);
+}
+
 TEST(ContentLineLimit, CountsAndRanges) {
     struct Case {
         const char* answer;  // nullptr: Cancel

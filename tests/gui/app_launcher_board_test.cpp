@@ -168,13 +168,15 @@ class LauncherBoardTest : public QObject {
     void optionsWithoutTheirWindowAreShownInactive() {
         Board board({}, /*fakeAll=*/false);  // only the registry's own windows
         board.lanzador().FormShow();
-        board.key("3");  // Core: its window is not in this build yet
+        board.key("4");  // the children's course: its window is not in this build yet
         board.key("5");  // nor is the keyboard course's
         QCOMPARE(board.ended, 0);
         QVERIFY(board.lanzador().isVisible());
-        auto* core = board.lanzador().findChild<QLabel*>("LabelPizarraCore");
-        QVERIFY(core);
-        QVERIFY(core->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
+        auto* children = board.lanzador().findChild<QLabel*>("LabelPizarraInfantil");
+        QVERIFY(children);
+        QVERIFY(children->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
+        QVERIFY(board.lanzador().isAvailable(LauncherOption::Core));
+        QVERIFY(board.lanzador().isAvailable(LauncherOption::PersonalTrainer));
         auto* crono = board.lanzador().findChild<QLabel*>("LabelPizarraCrono");
         QVERIFY(!crono->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Generar));

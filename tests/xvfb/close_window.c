@@ -1,9 +1,10 @@
 /* SPDX-License-Identifier: GPL-3.0-or-later */
 /* Asks a top-level window, found by its title, to close as a window manager would (WM_DELETE_WINDOW).
- * Usage: close_window "<window title>"; exits 1 when no such window is mapped. */
+ * Usage: close_window "<window title>" | id:<window id>; exits 1 when no such window is mapped. */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 static Window find(Display* d, Window w, const char* title) {
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
     if (argc != 2) return 2;
     Display* d = XOpenDisplay(NULL);
     if (!d) return 2;
-    Window w = find(d, DefaultRootWindow(d), argv[1]);
+    Window w = strncmp(argv[1], "id:", 3) == 0 ? (Window)strtoul(argv[1] + 3, NULL, 0)
+                                                : find(d, DefaultRootWindow(d), argv[1]);
     if (!w) return 1;
     XEvent e;
     memset(&e, 0, sizeof e);

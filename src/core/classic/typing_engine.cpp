@@ -339,11 +339,14 @@ void TypingEngine::nextLine() {
     if (policy_.perLineEntries && lineNumber_ >= 1) finishedLineRecords_.push_back(lineRecord_);
     position_ = 1;
 
-    const int count = lineCount();
     do {
         ++lineNumber_;
-    } while (lineNumber_ <= count && trimBlanks(lines_[lineNumber_ - 1]).empty());
-    if (lineNumber_ > count) {
+        if (lineNumber_ > lineCount() && lineSource_) {
+            if (std::optional<std::string> made = lineSource_(lineNumber_))
+                lines_.push_back(std::move(*made));
+        }
+    } while (lineNumber_ <= lineCount() && trimBlanks(lines_[lineNumber_ - 1]).empty());
+    if (lineNumber_ > lineCount()) {
         --lineNumber_;
         endOfLesson();
         return;

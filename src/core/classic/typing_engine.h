@@ -3,6 +3,8 @@
 // words, records what was typed, advances through the segments and lines of a text and ends it. The
 // classic course window drives it; other course windows reuse it with their own policy.
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,10 @@ class TypingEngine {
     void setMeasure(MeasureText measure);
     void setZoneWidth(int width) { zoneWidth_ = width; }
     void setUserLoggedIn(bool loggedIn) { userLoggedIn_ = loggedIn; }
+    // Lines made on demand (the Personal Trainer): once the working lines run out, line `number`
+    // (1-based) is asked for and added to them; nothing ends the text. Empty: the lines are fixed.
+    using LineSource = std::function<std::optional<std::string>(int number)>;
+    void setLineSource(LineSource source) { lineSource_ = std::move(source); }
 
     // Session life cycle.
     void resetSession();
@@ -190,6 +196,7 @@ class TypingEngine {
     const Clock& clock_;
     EnginePolicy policy_;
     const KeyStateProvider* keys_ = nullptr;
+    LineSource lineSource_;
     int zoneWidth_ = 1000;
     bool userLoggedIn_ = false;
 

@@ -45,9 +45,16 @@ LineLimitOutcome applyLineLimit(const std::vector<std::string>& rawLines,
 
     const long long c = toNumber(text);
     if (c <= 0 || c > 1000 || c < currentLineNumber) return out;
+    // Blank raw lines are left out of the repeats: no key could pass them.
+    std::vector<const std::string*> typeable;
+    for (const std::string& line : rawLines) {
+        if (!trimBlanks(line).empty()) typeable.push_back(&line);
+    }
+    if (typeable.empty()) return out;
     out.kind = LineLimitOutcome::Kind::Count;
     out.workingLines.reserve(static_cast<size_t>(c));
-    for (long long i = 0; i < c; ++i) out.workingLines.push_back(rawLines[static_cast<size_t>(i % rawCount)]);
+    for (long long i = 0; i < c; ++i)
+        out.workingLines.push_back(*typeable[static_cast<size_t>(i) % typeable.size()]);
     return out;
 }
 

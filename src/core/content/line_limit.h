@@ -24,7 +24,7 @@ struct LineLimitOutcome {
         Ignored,     // nothing happens (no raw lines; a count of 0, above 1000 or below the current line)
         RangeError,  // show lineRangeErrorMessage(), nothing changes
         Range,       // working lines := raw lines a..b; clear the line, marks and texts, restart at line 1
-        Count,       // working lines := the raw lines repeated; continue at the current line
+        Count,  // working lines := the raw lines that are not blank, repeated; continue at the current line
     };
     Kind kind = Kind::Ignored;
     std::vector<std::string> workingLines;  // for Range and Count: unprepared raw lines

@@ -8,6 +8,7 @@
 #include "gui/classic/tform1.h"
 #include "gui/content/tf_generar.h"
 #include "gui/courses/tf_main_nenux.h"
+#include "gui/courses/tf_core.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -113,9 +114,18 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
         return courseMaterial().lessonSet(0, language.value());
     };
     setFrontEnd(LauncherTarget::ChildrenCourse, [this](LauncherOption) { return mainNenux_->exec(); });
+    core_ = std::make_unique<TFCore>(services, *this);
+    step();
+    guideHost_->setCourse(GuideCourseSlot::Core, core_.get());
+    // The Core window speaks Spanish in both languages: its menus are rebuilt on every show.
+    setFrontEnd(LauncherTarget::CoreWindow, [this](LauncherOption option) {
+        core_->prepare(option);
+        return core_->exec();
+    });
 }
 
 Windows::~Windows() {
+    guideHost_->setCourse(GuideCourseSlot::Core, nullptr);
     form1_->setGuides(nullptr);  // the guides go first
     teclado_->setHost(nullptr);
     manos_->setHost(nullptr);

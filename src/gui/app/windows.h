@@ -31,6 +31,7 @@ class TFLetraEscurridiza;
 class TFLetraNavegante;
 class CourseGuideHost;
 class TFMainNenux;
+class TFCore;
 
 class Windows {
   public:
@@ -68,6 +69,7 @@ class Windows {
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
     TFMainNenux& mainNenux() { return *mainNenux_; }
+    TFCore& core() { return *core_; }
 
   private:
     WindowServices& services_;
@@ -91,6 +93,7 @@ class Windows {
     std::unique_ptr<TFLetraEscurridiza> letraEscurridiza_;
     std::unique_ptr<TFLetraNavegante> letraNavegante_;
     std::unique_ptr<TFMainNenux> mainNenux_;
+    std::unique_ptr<TFCore> core_;
 };
 
 }  // namespace teclora
