@@ -582,6 +582,9 @@ constexpr Entry kEntries[] = {
      "Ese nombre no se puede usar: no puede contener \"[\", \"]\", \"=\", saltos de línea ni caracteres de "
      "control",
      "That name cannot be used: it cannot contain \"[\", \"]\", \"=\", line breaks or control characters"},
+    {Txt::KeyboardCoursePositionInvalid,
+     "La posición guardada con ese nombre no corresponde a ninguna línea del curso y no se ha cargado",
+     "The position saved under that name matches no line of the course and has not been loaded"},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

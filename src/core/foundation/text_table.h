@@ -420,6 +420,7 @@ enum class Txt : int {
     CsvSavedInFile,
     CsvHeader,
     SavePointNameInvalid,
+    KeyboardCoursePositionInvalid,
     Count_
 };
 
