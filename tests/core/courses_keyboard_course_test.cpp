@@ -133,6 +133,7 @@ TEST(KeyboardCourse, StatisticsTexts) {
     c.course.selectTema(2);
     EXPECT_FALSE(c.course.clockRunning());
     EXPECT_EQ(c.course.speedText(), "Pulsaciones por minuto: 0");
+    EXPECT_EQ(spokenClock(9, 5), "Son las  09 horas 05 minutos");
 }
 
 TEST(KeyboardCourse, PointerNamesTheSpaceAndPunctuation) {

@@ -2,6 +2,7 @@
 #include "core/courses/keyboard_course.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/foundation/cp1252.h"
 #include "core/foundation/text_table.h"
@@ -61,6 +62,12 @@ std::string generatedThemeExplanation(int lineCount) {
            std::to_string(lineCount) + "\r\n" + closingSentences();
 }
 
+std::string spokenClock(int hour, int minute) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "Son las  %02d horas %02d minutos", hour, minute);
+    return buf;
+}
+
 KeyboardCourse::KeyboardCourse(Lessons lessons) : lessons_(std::move(lessons)) {}
 
 int KeyboardCourse::lessonCount() const {
@@ -95,6 +102,7 @@ std::vector<std::string> KeyboardCourse::nextTema() {
     }
     tema_ = 0;
     text_ = {};
+    ++textVersion_;
     model_.clear();
     explanation_.clear();
     return messages;
@@ -109,6 +117,7 @@ bool KeyboardCourse::loadTema() {
     const Lesson lesson = lessonAt(lessons_(), tema_ - 1);
     explanation_ = lesson.explanation;
     text_ = KeyboardCourseText::fromPractice(lesson.practice);
+    ++textVersion_;
     lineNumber_ = 0;
     return advanceLine();
 }
@@ -131,6 +140,7 @@ std::vector<std::string> KeyboardCourse::startText(const std::vector<std::string
     resetCounters();
     tema_ = 0;
     text_ = KeyboardCourseText::fromWrapped(wrappedLines);
+    ++textVersion_;
     lineCount_ = static_cast<int>(text_.lines.size());
     explanation_ = std::move(explanation);
     std::vector<std::string> messages;
@@ -235,6 +245,7 @@ std::optional<std::string> KeyboardCourse::restore(const SavePoint& p, int langu
     explanation_ = lesson.explanation;
     model_ = line;
     text_ = std::move(text);
+    ++textVersion_;
     lineNumber_ = p.linea;
     hits_ = p.aciertos;
     errors_ = p.errores;

@@ -79,8 +79,12 @@ class KeyboardCourse {
     int offset() const;
     bool typingTema() const { return tema_ > 0; }  // MnuGuardar is shown
     bool hasLine() const { return !model_.empty(); }
+    // The lessons of the current set.
+    int lessonCount() const;
 
     const KeyboardCourseText& text() const { return text_; }
+    // Changes whenever another text (a Tema, a file, a restored position's Tema) is loaded.
+    int textVersion() const { return textVersion_; }
     const std::string& explanation() const { return explanation_; }
     const std::string& modelLine() const { return model_; }  // LabelACopiar
     const std::string& typed() const { return typed_; }      // EditEscrito
@@ -110,7 +114,6 @@ class KeyboardCourse {
     bool advanceLine();
     void showLine(int index);
     void finishText(std::vector<std::string>& messages);
-    int lessonCount() const;
 
     Lessons lessons_;
     KeyboardCourseText text_;
@@ -121,6 +124,7 @@ class KeyboardCourse {
     int errors_ = 0;
     int seconds_ = 0;
     int lineCount_ = kKeyboardCourseDefaultLineCount;  // of a file text
+    int textVersion_ = 0;
     std::string model_;
     std::string typed_;
     std::string errorText_;
@@ -133,5 +137,8 @@ std::string keyboardCourseKeyName(int ch);
 // The explanations of an own file and of a generated theme.
 std::string ownFileExplanation(const std::string& path, int lineCount);
 std::string generatedThemeExplanation(int lineCount);
+// The status bar's clock, as the format "Son las " hh "horas" nn "minutos" writes it (the spaces
+// between the quoted parts are literal too).
+std::string spokenClock(int hour, int minute);
 
 }  // namespace teclora

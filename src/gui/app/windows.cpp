@@ -7,6 +7,7 @@
 #include "gui/app/window_services.h"
 #include "gui/classic/tform1.h"
 #include "gui/content/tf_generar.h"
+#include "gui/courses/tf_curso_teclado.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -101,10 +102,19 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
     });
     language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
     language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
+
+    // The keyboard course types the classic window's current lesson set; its captions are Spanish in
+    // both languages, so it has no language hook.
+    cursoTeclado_ = std::make_unique<TFCursoTeclado>(
+        services, *this, [this]() -> const LessonSetTables& { return form1_->content().currentTables(); });
+    cursoTeclado_->setGuides(guides_.get());
+    guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, cursoTeclado_.get());
+    setFrontEnd(LauncherTarget::KeyboardCourse, [this](LauncherOption) { return cursoTeclado_->exec(); });
 }
 
 Windows::~Windows() {
     form1_->setGuides(nullptr);  // the guides go first
+    guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, nullptr);
     teclado_->setHost(nullptr);
     manos_->setHost(nullptr);
     services_.context.feedback.clearPlayer();

@@ -30,6 +30,7 @@ class TFJuegoAgua;
 class TFLetraEscurridiza;
 class TFLetraNavegante;
 class CourseGuideHost;
+class TFCursoTeclado;
 
 class Windows {
   public:
@@ -64,6 +65,7 @@ class Windows {
     TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
     TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
     TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
+    TFCursoTeclado& cursoTeclado() { return *cursoTeclado_; }
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
 
@@ -88,6 +90,7 @@ class Windows {
     std::unique_ptr<TFJuegoAgua> juegoAgua_;
     std::unique_ptr<TFLetraEscurridiza> letraEscurridiza_;
     std::unique_ptr<TFLetraNavegante> letraNavegante_;
+    std::unique_ptr<TFCursoTeclado> cursoTeclado_;
 };
 
 }  // namespace teclora
