@@ -239,6 +239,28 @@ TEST(KeyboardCourse, BadStoredPositionsAreRefused) {
     EXPECT_EQ(c.course.modelLine(), "gh");
 }
 
+TEST(KeyboardCourse, SpacesTypedLastSurviveTheTrimmingPositionsFile) {
+    TempFolder dir;
+    IniFile file(dir.path(kSavePointsFile));
+    Course c;
+    c.tables.practice[0] = "ab  cd";
+    c.course.selectTema(1);
+    c.type("ab  ");
+    ASSERT_TRUE(writeSavePoint(file, "Ana", c.course.position()));
+    const auto read = readSavePoint(file, "Ana", {});
+    ASSERT_TRUE(read.point);
+    EXPECT_EQ(read.point->escrito, "ab");  // the file trims the value
+    Course other;
+    other.tables.practice[0] = "ab  cd";
+    ASSERT_FALSE(other.course.restore(*read.point, 0));
+    EXPECT_EQ(other.course.typed(), "ab  ");
+    EXPECT_EQ(other.course.nextCharacter(), 'c');
+    // Only blanks are filled in: an offset past a letter is still refused.
+    SavePoint past = *read.point;
+    past.posicion = 5;
+    EXPECT_TRUE(other.course.restore(past, 0));
+}
+
 TEST(KeyboardCourseOptions, DefaultsRoundTripAndBadValues) {
     TempFolder dir;
     IniFile file(dir.path(kKeyboardCourseOptionsFile));

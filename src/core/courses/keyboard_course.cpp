@@ -235,10 +235,18 @@ std::optional<std::string> KeyboardCourse::restore(const SavePoint& p, int langu
     if (p.linea < 1 || p.linea > static_cast<int>(text.lines.size()) || !text.typeable(p.linea - 1))
         return refusal;
     const std::string& line = text.lines[static_cast<size_t>(p.linea - 1)];
+    std::string typed = p.escrito;
+    // The positions file trims its values: spaces typed last come back from the line, as far as the
+    // offset says.
+    const long long wanted = static_cast<long long>(p.posicion) - text.lineStart(p.linea - 1);
+    if (wanted > static_cast<long long>(typed.size()) && wanted < static_cast<long long>(line.size()) &&
+        line.find_first_not_of(' ', typed.size()) >= static_cast<size_t>(wanted)) {
+        typed = line.substr(0, static_cast<size_t>(wanted));
+    }
     // The typed text is a proper prefix of its line (a complete line would have moved on), and the
     // offset is where it ends in the full text.
-    if (p.escrito.size() >= line.size() || line.compare(0, p.escrito.size(), p.escrito) != 0) return refusal;
-    if (p.posicion != text.lineStart(p.linea - 1) + static_cast<int>(p.escrito.size())) return refusal;
+    if (typed.size() >= line.size() || line.compare(0, typed.size(), typed) != 0) return refusal;
+    if (wanted != static_cast<long long>(typed.size())) return refusal;
 
     resetCounters();
     tema_ = p.tema;
@@ -250,7 +258,7 @@ std::optional<std::string> KeyboardCourse::restore(const SavePoint& p, int langu
     hits_ = p.aciertos;
     errors_ = p.errores;
     seconds_ = p.segundos;
-    typed_ = p.escrito;
+    typed_ = std::move(typed);
     return std::nullopt;
 }
 

@@ -42,8 +42,6 @@ class FixedLineView : public QWidget {
     // LabelACopiar's left and the pointer's left (its left + the typed part's width - 1).
     int lineLeft() const { return kLeft; }
     int pointerLeft() const;
-    // The width the typing line offers, for wrapping own texts.
-    int typingWidth() const { return width() - 2 * kLeft; }
     QFont lineFont() const { return lineFont_; }
 
   protected:

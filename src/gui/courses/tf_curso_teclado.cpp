@@ -616,7 +616,8 @@ void TFCursoTeclado::startOwnText(const std::vector<std::string>& lines, bool ge
     for (const std::string& line : lines) text += line + "\r\n";
     // Wrapped once, to the typing line as it is now: a later resize does not renumber the lines.
     const auto width = [this](unsigned char c) { return charWidths_[c]; };
-    const std::vector<std::string> wrapped = wrapWords(text, width, panelLinea_->typingWidth());
+    const std::vector<std::string> wrapped =
+        wrapWords(text, width, this->width() - 2 * panelLinea_->lineLeft());
     const int count = static_cast<int>(wrapped.size());
     afterChange(course_.startText(
         wrapped, generated ? generatedThemeExplanation(count) : ownFileExplanation(path, count)));
