@@ -218,9 +218,19 @@ void FullTextView::setText(QStringList lines, std::vector<int> starts) {
 
 void FullTextView::setOffset(int offset) {
     if (offset == offset_) return;
+    const int top = bar_->value();
+    const int hScroll = hScroll_;
+    const int before = lines_.isEmpty() ? 0 : lineOfOffset(offset_);
     offset_ = offset;
     scrollToOffset();
-    update();
+    if (top != bar_->value() || hScroll != hScroll_) {
+        update();
+        return;
+    }
+    // Unscrolled, a key changes only the rows of the old and the new position.
+    const int lh = lineHeight();
+    const int after = lines_.isEmpty() ? 0 : lineOfOffset(offset_);
+    for (int row : {before, after}) update(0, (row - top) * lh, width(), lh);
 }
 
 int FullTextView::lineHeight() const {
