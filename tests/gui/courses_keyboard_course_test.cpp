@@ -121,6 +121,7 @@ class KeyboardCourseWindowTest : public QObject {
         return l ? l->text() : QString("<missing %1>").arg(name);
     }
     static void saveGrab(QWidget* w, const QString& name) {
+        QApplication::processEvents();  // the layout after a change of view
         w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
     }
 

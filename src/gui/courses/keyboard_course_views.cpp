@@ -127,11 +127,11 @@ void FixedLineView::paintEvent(QPaintEvent*) {
     if (look_.pointerVisible) {
         p.setRenderHint(QPainter::Antialiasing);
         const qreal cx = left + 1 + letterWidth / 2.0;
-        p.setPen(QPen(look_.text, 2.5, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(cx, 27), QPointF(cx, 33));
-        p.setPen(Qt::NoPen);
+        p.setPen(QPen(look_.text, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(cx, 26), QPointF(cx, 32));
+        p.setPen(QPen(look_.text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(look_.text);
-        const QPointF head[] = {{cx - 5.5, 32}, {cx + 5.5, 32}, {cx, 39}};
+        const QPointF head[] = {{cx - 7, 31}, {cx + 7, 31}, {cx, 40}};
         p.drawPolygon(head, 3);
     }
 }

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/content/external_document.h"
 #include "core/content/prepare_lines.h"
@@ -471,7 +472,14 @@ void TFCursoTeclado::applyOptions() {
     for (size_t i = 0; i < 3; ++i) viewMenus_[i]->setEnabled(i == view);
     panelLinea_->setVisible(options_.view == KeyboardCourseView::Fixed);
     panelLineaNueva_->setVisible(options_.view == KeyboardCourseView::Magnifier);
-    panelMemoLec_->setVisible(options_.view == KeyboardCourseView::Full);
+    const bool fullView = options_.view == KeyboardCourseView::Full;
+    if (fullView && !panelMemoLec_->isVisibleTo(this)) {
+        // A panel shown again in a splitter comes back at its smallest: give it the design's height.
+        panelMemoLec_->show();
+        const int total = std::max(splitter_->height(), 350);
+        splitter_->setSizes({200, total - 200});
+    }
+    panelMemoLec_->setVisible(fullView);
     refreshLine();
     syncTimers();
 }
