@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/guide_calls.h"
+#include "gui/content/tf_generar.h"
 #include "gui/courses/keyboard_course_views.h"
 #include "gui/courses/tf_curso_teclado.h"
 #include "gui/courses/tf_forma_lupa.h"
@@ -32,14 +35,15 @@ using namespace teclora;
 namespace teclora {
 // Printed when a comparison fails.
 char* toString(const SavePoint& p) {
-    return QTest::toString(QString("Tema %1 Línea %2 Aciertos %3 Errores %4 Segundos %5 Escrito \"%6\" Posición %7")
-                               .arg(p.tema)
-                               .arg(p.linea)
-                               .arg(p.aciertos)
-                               .arg(p.errores)
-                               .arg(p.segundos)
-                               .arg(toQString(p.escrito))
-                               .arg(p.posicion));
+    return QTest::toString(
+        QString("Tema %1 Línea %2 Aciertos %3 Errores %4 Segundos %5 Escrito \"%6\" Posición %7")
+            .arg(p.tema)
+            .arg(p.linea)
+            .arg(p.aciertos)
+            .arg(p.errores)
+            .arg(p.segundos)
+            .arg(toQString(p.escrito))
+            .arg(p.posicion));
 }
 }  // namespace teclora
 
@@ -317,6 +321,36 @@ class KeyboardCourseWindowTest : public QObject {
         fx.action("TemaPropio")->trigger();
         QCOMPARE(w.course().lineNumber(), 4);
         QCOMPARE(fx.dialogs.messages().size(), 1);
+    }
+
+    void practisesAGeneratedTheme() {
+        Fixture fx(dir_.absolutePath());
+        TFCursoTeclado& w = fx.open();
+        whenModal([](QWidget* d) {
+            auto* generator = qobject_cast<TFGenerar*>(d);
+            QVERIFY(generator);
+            generator->findChild<QLineEdit*>("Editcad")->setText("as df");
+            generator->BitBtnGenerarClick();
+            generator->findChild<QPlainTextEdit*>("MemoTema")->setPlainText("sa df\n\nfd sa");
+            generator->BitBtnPracticarClick();
+        });
+        fx.action("MnuGeneradorTemas")->trigger();
+        QCOMPARE(w.course().tema(), 0);
+        QCOMPARE(toQString(w.course().modelLine()), QString("sa df"));
+        QVERIFY(text(&w, "LabelExplicacion")
+                    .startsWith(
+                        QString::fromUtf8("Está practicando con el Tema que acaba de generar\r\nEl número "
+                                          "total de líneas que tiene este tema es 3\r\n")));
+        QApplication::setActiveWindow(&w);
+        key(&w, "sa dffd sa");
+        QCOMPARE(fx.dialogs.messages().size(), 1);
+        QVERIFY(fx.dialogs.messages().front().contains("Ha finalizado su propio tema"));
+        QCOMPARE(w.course().tema(), 1);
+        QVERIFY(fx.action("MnuGuardar")->isVisible());
+        // Cancelled: the text stays.
+        whenModal([](QWidget* d) { static_cast<QDialog*>(d)->reject(); });
+        fx.action("MnuGeneradorTemas")->trigger();
+        QCOMPARE(w.course().tema(), 1);
     }
 
     void optionsFileHoldsEveryOption() {
