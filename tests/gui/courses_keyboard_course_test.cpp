@@ -157,6 +157,9 @@ class KeyboardCourseWindowTest : public QObject {
         QCOMPARE(w.course().hits(), 3);
         QVERIFY(!fx.guides.keyboard.empty() || !w.options().keyboardGuide);
         QVERIFY(w.timer().isActive());  // the seconds run from the first key
+        // The letter just typed drops to the row below, and then nothing moves.
+        QVERIFY(fixed->dropping());
+        QTRY_VERIFY_WITH_TIMEOUT(!fixed->dropping(), 1000);
         saveGrab(&w, "keyboard_course_fixed.png");
 
         // Magnifier: a wrong key blinks the letter until the next hit.

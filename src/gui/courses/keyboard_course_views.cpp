@@ -73,6 +73,16 @@ FixedLineView::FixedLineView(QWidget* parent)
     setObjectName("PanelLinea");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedHeight(88);
+    dropTimer_.setInterval(16);
+    connect(&dropTimer_, &QTimer::timeout, this, [this] {
+        if (dropClock_.elapsed() >= kDropMs) finishDrop();
+        update();
+    });
+}
+
+void FixedLineView::finishDrop() {
+    dropTimer_.stop();
+    dropIndex_ = -1;
 }
 
 void FixedLineView::setLook(const Look& look) {
@@ -82,6 +92,14 @@ void FixedLineView::setLook(const Look& look) {
 
 void FixedLineView::setLine(const QString& model, int typedLength, const QString& pointerText) {
     if (model == model_ && typedLength == typed_ && pointerText == pointer_) return;
+    // One more letter of the same line: it falls; anything else ends a fall at once.
+    if (look_.fallingLetters && isVisible() && model == model_ && typedLength == typed_ + 1) {
+        dropIndex_ = typed_;
+        dropClock_.start();
+        dropTimer_.start();
+    } else {
+        finishDrop();
+    }
     model_ = model;
     typed_ = typedLength;
     pointer_ = pointerText;
@@ -108,8 +126,16 @@ void FixedLineView::paintEvent(QPaintEvent*) {
     p.drawText(QRect(kLeft + typedWidth, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                rest);
     if (look_.fallingLetters) {
+        const int settled = dropIndex_ >= 0 ? dropIndex_ : typed_;
         p.drawText(QRect(kLeft, lineTop + rowHeight + 1, width(), rowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, typed);
+                   Qt::AlignLeft | Qt::AlignVCenter, typed.left(settled));
+        if (dropIndex_ >= 0) {
+            // Eased: quick at first, settling into the row below.
+            const qreal t = std::min<qreal>(1.0, dropClock_.elapsed() / qreal(kDropMs));
+            const int y = lineTop + qRound((rowHeight + 1) * (1 - (1 - t) * (1 - t)));
+            p.drawText(QRect(kLeft + fm.horizontalAdvance(typed.left(dropIndex_)), y, width(), rowHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, typed.mid(dropIndex_, 1));
+        }
     } else {
         p.setPen(kTypedRed);
         p.drawText(QRect(kLeft, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, typed);

@@ -5,9 +5,11 @@
 // window hands it; none holds a rule.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <vector>
 
@@ -43,13 +45,20 @@ class FixedLineView : public QWidget {
     int lineLeft() const { return kLeft; }
     int pointerLeft() const;
     QFont lineFont() const { return lineFont_; }
+    // The letter just typed drops from the model line to the row below (falling letters on).
+    bool dropping() const { return dropTimer_.isActive(); }
+    void finishDrop();
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
     static constexpr int kLeft = 20;
+    static constexpr int kDropMs = 120;
     Look look_;
+    QTimer dropTimer_;
+    QElapsedTimer dropClock_;
+    int dropIndex_ = -1;
     QFont lineFont_, pointerFont_;
     QString model_;
     int typed_ = 0;
