@@ -169,7 +169,6 @@ class LauncherBoardTest : public QObject {
         Board board({}, /*fakeAll=*/false);  // only the registry's own windows
         board.lanzador().FormShow();
         board.key("3");  // Core: its window is not in this build yet
-        board.key("5");  // nor is the keyboard course's
         QCOMPARE(board.ended, 0);
         QVERIFY(board.lanzador().isVisible());
         auto* core = board.lanzador().findChild<QLabel*>("LabelPizarraCore");
@@ -179,7 +178,9 @@ class LauncherBoardTest : public QObject {
         QVERIFY(!crono->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Generar));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Nuevo));
-        QVERIFY(!board.lanzador().isAvailable(LauncherOption::Teclado));
+        QVERIFY(!board.lanzador().isAvailable(LauncherOption::Core));
+        // The keyboard course has its window: its option is active.
+        QVERIFY(board.lanzador().isAvailable(LauncherOption::Teclado));
     }
 
     void aSwitchGoesStraightToItsOption() {
