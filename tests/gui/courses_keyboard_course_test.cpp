@@ -197,6 +197,13 @@ class KeyboardCourseWindowTest : public QObject {
         QCOMPARE(rich->offset(), static_cast<int>(first.size()) + 2);
         QCOMPARE(rich->typedCount(), rich->offset());
         saveGrab(&w, "keyboard_course_full.png");
+        // "Color/Selección" unticked: the plain text with the caret at the same place, nothing recoloured.
+        fx.action("MnuColorSeleccion")->trigger();
+        auto* memo = w.findChild<FullTextView*>("MemoLec");
+        QVERIFY(memo->isVisible() && !rich->isVisible());
+        key(&w, next(w, 1));
+        QCOMPARE(memo->offset(), w.course().offset());
+        QCOMPARE(memo->typedCount(), 0);
         QCOMPARE(fx.dialogs.errors(), QStringList());
     }
 
