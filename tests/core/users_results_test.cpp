@@ -219,6 +219,8 @@ TEST(SavePoints, RoundTripAndRefusals) {
     EXPECT_EQ(readSavePoint(file, "Ana", {}).point, p);
     EXPECT_EQ(cp1252ToUtf8(readSavePoint(file, "Nadie", {}).refusal),
               "Nombre incorrecto. No hay nada guardado con ese nombre.");
+    // Not even when the current values (the defaults of every key) hold a line.
+    EXPECT_FALSE(readSavePoint(file, "Nadie", p).point);
     EXPECT_EQ(cp1252ToUtf8(readSavePoint(file, "", {}).refusal),
               "Debe escribir un nombre de usuario para cargar");
     EXPECT_NE(TempFolder::read(file.path()).find(cp("Posición=77")), std::string::npos);

@@ -167,9 +167,10 @@ class LauncherBoardTest : public QObject {
 
     void optionsWithoutTheirWindowAreShownInactive() {
         Board board({}, /*fakeAll=*/false);  // only the registry's own windows
+        // Every front-end exists now: one is taken away to see how an option without its window shows.
+        board.windows.setFrontEnd(LauncherTarget::ChildrenCourse, {});
         board.lanzador().FormShow();
-        board.key("4");  // the children's course: its window is not in this build yet
-        board.key("5");  // nor is the keyboard course's
+        board.key("4");  // the children's course
         QCOMPARE(board.ended, 0);
         QVERIFY(board.lanzador().isVisible());
         auto* children = board.lanzador().findChild<QLabel*>("LabelPizarraInfantil");
@@ -177,11 +178,11 @@ class LauncherBoardTest : public QObject {
         QVERIFY(children->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Core));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::PersonalTrainer));
+        QVERIFY(board.lanzador().isAvailable(LauncherOption::Teclado));
         auto* crono = board.lanzador().findChild<QLabel*>("LabelPizarraCrono");
         QVERIFY(!crono->toolTip().contains(QString::fromUtf8("todavía no está disponible")));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Generar));
         QVERIFY(board.lanzador().isAvailable(LauncherOption::Nuevo));
-        QVERIFY(!board.lanzador().isAvailable(LauncherOption::Teclado));
     }
 
     void aSwitchGoesStraightToItsOption() {

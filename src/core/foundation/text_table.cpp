@@ -615,6 +615,9 @@ constexpr Entry kEntries[] = {
     {Txt::HeatMapKeyTip, "Errores en esta tecla: ", "Errors on this key: "},
     {Txt::SavePointReplaceQuestion, "Ya hay una posición guardada con este nombre. ¿Desea reemplazarla?",
      "A position is already saved under this name. Do you want to replace it?"},
+    {Txt::KeyboardCoursePositionInvalid,
+     "La posición guardada con ese nombre no corresponde a ninguna línea del curso y no se ha cargado",
+     "The position saved under that name matches no line of the course and has not been loaded"},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

@@ -435,6 +435,7 @@ enum class Txt : int {
     HeatMapNoErrors,
     HeatMapKeyTip,             // followed by the number and the characters
     SavePointReplaceQuestion,  // followed by the name
+    KeyboardCoursePositionInvalid,
     Count_
 };
 

@@ -50,6 +50,11 @@ SavePointLoad readSavePoint(const IniFile& f, const std::string& name, const Sav
         out.refusal = cp("Debe escribir un nombre de usuario para cargar");
         return out;
     }
+    // A name without a section would otherwise "restore" the current values.
+    if (!f.sectionExists(name)) {
+        out.refusal = cp("Nombre incorrecto. No hay nada guardado con ese nombre.");
+        return out;
+    }
     SavePoint p;
     p.tema = f.readInteger(name, "Tema", c.tema);
     p.linea = f.readInteger(name, keyLinea(), c.linea);

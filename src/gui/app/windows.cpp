@@ -9,6 +9,7 @@
 #include "gui/content/tf_generar.h"
 #include "gui/courses/tf_main_nenux.h"
 #include "gui/courses/tf_core.h"
+#include "gui/courses/tf_curso_teclado.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -122,11 +123,19 @@ Windows::Windows(WindowServices& services, const std::function<void()>& created)
         core_->prepare(option);
         return core_->exec();
     });
+    // The keyboard course types the classic window's current lesson set; its captions are Spanish in
+    // both languages, so it has no language hook.
+    cursoTeclado_ = std::make_unique<TFCursoTeclado>(
+        services, *this, [this]() -> const LessonSetTables& { return form1_->content().currentTables(); });
+    cursoTeclado_->setGuides(guides_.get());
+    guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, cursoTeclado_.get());
+    setFrontEnd(LauncherTarget::KeyboardCourse, [this](LauncherOption) { return cursoTeclado_->exec(); });
 }
 
 Windows::~Windows() {
     guideHost_->setCourse(GuideCourseSlot::Core, nullptr);
     form1_->setGuides(nullptr);  // the guides go first
+    guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, nullptr);
     teclado_->setHost(nullptr);
     manos_->setHost(nullptr);
     services_.context.feedback.clearPlayer();

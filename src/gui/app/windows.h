@@ -32,6 +32,7 @@ class TFLetraNavegante;
 class CourseGuideHost;
 class TFMainNenux;
 class TFCore;
+class TFCursoTeclado;
 
 class Windows {
   public:
@@ -66,6 +67,7 @@ class Windows {
     TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
     TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
     TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
+    TFCursoTeclado& cursoTeclado() { return *cursoTeclado_; }
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
     TFMainNenux& mainNenux() { return *mainNenux_; }
@@ -94,6 +96,7 @@ class Windows {
     std::unique_ptr<TFLetraNavegante> letraNavegante_;
     std::unique_ptr<TFMainNenux> mainNenux_;
     std::unique_ptr<TFCore> core_;
+    std::unique_ptr<TFCursoTeclado> cursoTeclado_;
 };
 
 }  // namespace teclora

@@ -1,0 +1,791 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/courses/tf_curso_teclado.h"
+
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/content/external_document.h"
+#include "core/content/prepare_lines.h"
+#include "core/content/text_file.h"
+#include "core/foundation/cp1252.h"
+#include "core/foundation/feedback_sounds.h"
+#include "core/foundation/version.h"
+#include "core/users/html_export.h"
+#include "gui/app/tf_acerca_azul.h"
+#include "gui/app/window_services.h"
+#include "gui/app/windows.h"
+#include "gui/classic/guide_calls.h"
+#include "gui/common/gradient_box.h"
+#include "gui/content/tf_generar.h"
+#include "gui/courses/keyboard_course_views.h"
+#include "gui/courses/tf_forma_lupa.h"
+#include "gui/foundation/dialogs.h"
+#include "gui/foundation/typing_keys.h"
+#include "gui/foundation/windows_color.h"
+#include "gui/users/tf_cargar.h"
+#include "platform/environment.h"
+#include "platform/qt_text.h"
+
+namespace teclora {
+namespace {
+
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 540;
+constexpr WindowsColor kDesignBackground = 13162455;
+constexpr WindowsColor kDragBarColor = 12303359;
+const QColor kHeaderEnd(230, 249, 255);
+
+QFont arial(int pixels, bool bold) {
+    QFont f("Arial");
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    return l;
+}
+
+void setTextColor(QWidget* w, const QColor& c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+void setBackground(QWidget* w, const QColor& c) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+}
+
+// A progress bar as the header draws it: a framed panel and the coloured shape inside.
+QFrame* bar(QWidget* parent, const char* panelName, const char* shapeName, const QRect& geometry,
+            const QColor& fill, QFrame** shape) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(panelName);
+    panel->setGeometry(geometry);
+    panel->setFrameShape(QFrame::Box);
+    setBackground(panel, Qt::white);
+    *shape = new QFrame(panel);
+    (*shape)->setObjectName(shapeName);
+    (*shape)->setGeometry(1, 1, 0, geometry.height() - 2);
+    setBackground(*shape, fill);
+    return panel;
+}
+
+// The product's mark in the header: a key cap with the course's initial.
+class HeaderLogo : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+        p.setPen(QPen(QColor(0x1B, 0x2A, 0x4A), 2));
+        p.setBrush(QColor(0x2E, 0x5E, 0xAA));
+        p.drawRoundedRect(r, 10, 10);
+        p.setBrush(QColor(0x4F, 0x86, 0xD9));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(r.adjusted(6, 4, -6, -10), 7, 7);
+        p.setPen(Qt::white);
+        p.setFont(arial(static_cast<int>(r.height() * 0.5), true));
+        p.drawText(r.adjusted(6, 4, -6, -10), Qt::AlignCenter, "T");
+    }
+};
+
+}  // namespace
+
+TFCursoTeclado::TFCursoTeclado(WindowServices& services, Windows& windows, KeyboardCourse::Lessons lessons,
+                               QWidget* parent)
+    : QDialog(parent), services_(services), windows_(windows), course_(std::move(lessons)) {
+    setObjectName("FCursoTeclado");
+    const QString caption = QString("CursoTeclora.Teclado %1 %2 (comp. 9.0)").arg(kVersionText, kBuildText);
+    setWindowTitle(QString::fromUtf8("Curso de mecanografía ") + caption);
+    setMinimumSize(kDesignWidth, kDesignHeight);
+    resize(kDesignWidth, kDesignHeight);
+    setBackground(this, fromWindowsColor(kDesignBackground));
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, [this] { TimerTimer(); });
+    timerHora_.setSingleShot(true);
+    connect(&timerHora_, &QTimer::timeout, this, [this] { TimerHoraTimer(); });
+    timerLabelC_.setInterval(200);
+    connect(&timerLabelC_, &QTimer::timeout, this, [this] { TimerLabelCTimer(); });
+}
+
+TFCursoTeclado::~TFCursoTeclado() = default;
+
+std::string TFCursoTeclado::optionsFileName() const {
+    const std::string& folder = services_.context.dataFolder;
+    return folder.empty() ? kKeyboardCourseOptionsFile : folder + "/" + kKeyboardCourseOptionsFile;
+}
+
+TFFormaLupa& TFCursoTeclado::formaLupa() {
+    if (!formaLupa_) formaLupa_ = std::make_unique<TFFormaLupa>(this);
+    return *formaLupa_;
+}
+
+// ---- Building ----
+
+void TFCursoTeclado::build() {
+    if (built_) return;
+    built_ = true;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    menuBar_ = new QMenuBar(this);
+    layout->setMenuBar(menuBar_);
+
+    panelTitulo_ = new GradientBox(Qt::white, kHeaderEnd, this);
+    panelTitulo_->setObjectName("PanelTitulo");
+    panelTitulo_->setFixedHeight(120);
+    buildHeader(panelTitulo_);
+    layout->addWidget(panelTitulo_);
+
+    panelLinea_ = new FixedLineView(this);
+    panelLineaNueva_ = new MagnifierLineView(this);
+    layout->addWidget(panelLinea_);
+    layout->addWidget(panelLineaNueva_);
+
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->setObjectName("SplitterMemoLec");
+    splitter_->setChildrenCollapsible(false);
+    panelMemoLec_ = new QWidget(splitter_);
+    panelMemoLec_->setObjectName("PanelMemoLec");
+    auto* memoLayout = new QVBoxLayout(panelMemoLec_);
+    memoLayout->setContentsMargins(0, 0, 0, 0);
+    auto* scrollBox = new QWidget(panelMemoLec_);
+    scrollBox->setObjectName("ScrollBoxRichLec");
+    auto* scrollLayout = new QVBoxLayout(scrollBox);
+    scrollLayout->setContentsMargins(0, 0, 0, 0);
+    richLec_ = new FullTextView(true, scrollBox);
+    memoLec_ = new FullTextView(false, scrollBox);
+    scrollLayout->addWidget(richLec_);
+    scrollLayout->addWidget(memoLec_);
+    memoLayout->addWidget(scrollBox);
+    panelExplicacion_ = new QFrame(splitter_);
+    panelExplicacion_->setObjectName("PanelExplicacion");
+    auto* explLayout = new QVBoxLayout(panelExplicacion_);
+    explLayout->setContentsMargins(12, 6, 12, 6);
+    labelExplicacion_ = new QLabel(panelExplicacion_);
+    labelExplicacion_->setObjectName("LabelExplicacion");
+    labelExplicacion_->setTextFormat(Qt::PlainText);
+    labelExplicacion_->setWordWrap(true);
+    labelExplicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    labelExplicacion_->setFont(arial(14, false));
+    explLayout->addWidget(labelExplicacion_);
+    splitter_->addWidget(panelMemoLec_);
+    splitter_->addWidget(panelExplicacion_);
+    splitter_->setSizes({200, 150});
+    splitter_->setHandleWidth(7);
+    QSplitterHandle* handle = splitter_->handle(1);
+    handle->setObjectName("PanelSeparacion");
+    handle->setToolTip(QString::fromUtf8(
+        "Arrastre esta barra de separación para distribuir el espacio entre la lección y las explicaciones"));
+    setBackground(handle, fromWindowsColor(kDragBarColor));
+    layout->addWidget(splitter_, 1);
+
+    auto* status = new QFrame(this);
+    status->setObjectName("StatusBar");
+    status->setFrameShape(QFrame::StyledPanel);
+    status->setFixedHeight(24);
+    auto* statusLayout = new QHBoxLayout(status);
+    statusLayout->setContentsMargins(6, 0, 6, 0);
+    panelUsuario_ = label(status, "PanelUsuario", {}, arial(12, false));
+    panelUsuario_->setText("Usuario:");
+    panelTiempoUso_ = label(status, "PanelTiempoUso", {}, arial(12, false));
+    panelInformacion_ = label(status, "PanelInformacion", {}, arial(12, false));
+    statusLayout->addWidget(panelUsuario_, 2);
+    statusLayout->addWidget(panelTiempoUso_, 2);
+    statusLayout->addWidget(panelInformacion_, 1);
+    layout->addWidget(status);
+
+    buildMenus(menuBar_);
+    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    keys_ = new ApplicationTypingKeys(
+        this, [this](int ch) { FormKeyPress(ch); }, [this](int vk) { FormKeyUp(vk); });
+    const QFontMetrics fm(panelLinea_->lineFont());
+    for (int c = 0; c < 256; ++c) {
+        charWidths_[static_cast<size_t>(c)] =
+            fm.horizontalAdvance(toQString(std::string(1, static_cast<char>(c))));
+    }
+}
+
+void TFCursoTeclado::buildHeader(QWidget* header) {
+    auto* logo = new HeaderLogo(header);
+    logo->setObjectName("ImageLogo");
+    logo->setGeometry(14, 14, 62, 62);
+    labelTitulo_ = label(header, "LabelTitulo", {88, 12, 230, 34}, arial(28, true));
+    labelTitulo_->setText("Teclora");
+    labelCurso_ = label(header, "LabelCurso", {88, 50, 240, 40}, arial(11, false));
+    labelCurso_->setWordWrap(true);
+    labelCurso_->setText(QString("CursoTeclora.Teclado %1 %2 (comp. 9.0)").arg(kVersionText, kBuildText));
+    const QFont stats = arial(15, true);
+    labelTema_ = label(header, "LabelInformacionTemax", {340, 6, 250, 20}, stats);
+    labelAciertos_ = label(header, "LabelNAciertosX", {340, 28, 250, 20}, stats);
+    labelErrores_ = label(header, "LabelNErroresX", {340, 50, 250, 20}, stats);
+    labelPulsaciones_ = label(header, "LabelPulsacionesMinutoX", {340, 72, 250, 20}, stats);
+    labelPorcentajeErrores_ = label(header, "LabelPorcentajeErroresX", {610, 6, 270, 20}, stats);
+    panelProgresoErrores_ = bar(header, "PanelProgresoErrores", "ShapeProgresoErrores", {610, 28, 260, 12},
+                                QColor(0xE0, 0x30, 0x30), &shapeProgresoErrores_);
+    labelPorcentajeLeccion_ = label(header, "LabelPorcentajeLeccionX", {610, 50, 270, 20}, stats);
+    panelProgresoLeccion_ = bar(header, "PanelProgresoLeccion", "ShapeProgresoLeccion", {610, 72, 260, 12},
+                                QColor(0x30, 0xA0, 0x40), &shapeProgresoLeccion_);
+    imgCara_ = new FaceView(header);
+    imgCara_->setObjectName("ImgCaraX");
+    imgCara_->setGeometry(900, 12, 72, 72);
+    labelError_ = label(header, "LabelErrorX", {340, 96, 670, 22}, courierFont(16));
+    setTextColor(labelError_, Qt::red);
+    labelError_->hide();
+}
+
+QAction* TFCursoTeclado::check(QMenu* menu, const char* name, const char* caption, bool* option) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, option](bool on) {
+        *option = on;
+        applyOptions();
+        storeOptions();
+    });
+    return a;
+}
+
+void TFCursoTeclado::buildMenus(QMenuBar* menuBar) {
+    const auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption));
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    mnuCurso_ = menuBar->addMenu(" Lecciones  ");
+    mnuCurso_->setObjectName("MnuCurso");
+    QMenu* own = mnuCurso_->addMenu("  Sus Lecciones  ");
+    own->setObjectName("MnuSusLecciones");
+    item(own, "TemaPropio", "Abrir archivo txt ...", [this] { TemaPropioClick(); });
+    item(own, "MnuGeneradorTemas", "Generador de lecciones...", [this] { MnuGeneradorTemasClick(); });
+    QMenu* save = mnuCurso_->addMenu(QString::fromUtf8("  Guardar-Cargar Posición  "));
+    save->setObjectName("MnuGuardarCargar");
+    mnuGuardar_ = item(save, "MnuGuardar",
+                       "Guardar lo que llevas hecho en esta lección para poder continuar en otro momento...",
+                       [this] { MnuGuardarClick(); });
+    item(save, "MnuCargar", "Continuar con una lección previamente guardada...",
+         [this] { MnuCargarClick(); });
+    mnuCurso_->addSeparator();
+    auto* temas = new QActionGroup(this);
+    for (int n = 1; n <= kKeyboardCourseTemaItems; ++n) {
+        QAction* a = mnuCurso_->addAction(QString("Tema %1").arg(n));
+        a->setObjectName(n < kKeyboardCourseTemaItems ? QString("Tema%1").arg(n) : QString("Tema201"));
+        a->setCheckable(true);
+        a->setData(n);
+        temas->addAction(a);
+        connect(a, &QAction::triggered, this, [this, n] { TemaClick(n); });
+        temaItems_[static_cast<size_t>(n - 1)] = a;
+    }
+    temaItems_[0]->setChecked(true);
+    mnuCurso_->addSeparator();
+    item(mnuCurso_, "MnuSalir", "Salir del curso", [this] { close(); });
+
+    mnuConfiguracion_ = menuBar->addMenu("  Opciones  ");
+    mnuConfiguracion_->setObjectName("MnuConfiguracion");
+    QMenu* m = mnuConfiguracion_;
+    item(m, "MnuColorFondoVentana", "Color del fondo de la ventana",
+         [this] { chooseColor(&options_.windowBackground); });
+    item(m, "MnuColorEstadistica", "Color de la información estadística",
+         [this] { chooseColor(&options_.labelsColor); });
+    m->addSeparator();
+    mnuTeclado_ = m->addAction("Ver teclado en pantalla");
+    mnuTeclado_->setObjectName("mnuTeclado");
+    mnuTeclado_->setCheckable(true);
+    connect(mnuTeclado_, &QAction::triggered, this, [this](bool on) { showGuide(Guide::Keyboard, on); });
+    mnuManos_ = m->addAction("Ver manos en pantalla");
+    mnuManos_->setObjectName("mnuManos");
+    mnuManos_->setCheckable(true);
+    connect(mnuManos_, &QAction::triggered, this, [this](bool on) { showGuide(Guide::Hands, on); });
+    mnuTecladoColorines_ = check(m, "mnuTecladoColorines", "Diferenciar teclas de cada dedo con colores",
+                                 &options_.fingerColours);
+    m->addSeparator();
+    auto* views = new QActionGroup(this);
+    const char* viewNames[3][2] = {{"MnuTextoFijo", "Línea de texto"},
+                                   {"MnuTextoMovil", "Línea de texto con lupa"},
+                                   {"MnuTextoCompleto", "Texto completo"}};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = m->addAction(QString::fromUtf8(viewNames[i][1]));
+        a->setObjectName(viewNames[i][0]);
+        a->setCheckable(true);
+        views->addAction(a);
+        const auto view = static_cast<KeyboardCourseView>(i);
+        connect(a, &QAction::triggered, this, [this, view] { SelectView(view); });
+        viewItems_[static_cast<size_t>(i)] = a;
+    }
+    m->addSeparator();
+    QMenu* fixed = m->addMenu(QString::fromUtf8("Opciones de línea de texto"));
+    fixed->setObjectName("MnuOpcionesTextoFijo");
+    mnuLetraResaltada_ =
+        check(fixed, "MnuLetraResaltada", "Letra Resaltada Visible", &options_.letterVisible);
+    mnuApuntador_ = check(fixed, "MnuApuntador", "Apuntador Visible", &options_.pointerVisible);
+    mnuEfectoCaida_ = check(fixed, "MnuEfectoCaida", "Efecto caida de letras", &options_.fallingLetters);
+    item(fixed, "MnuColorTexto", "Color del texto", [this] { chooseColor(&options_.textColor); });
+    item(fixed, "MnuColorFondo", "Color del fondo", [this] { chooseColor(&options_.background); });
+    QMenu* lupa = m->addMenu(QString::fromUtf8("Opciones de línea de texto con lupa"));
+    lupa->setObjectName("MnuOpcionesTextoMovil");
+    item(lupa, "MnuColorLupa", "Color de la lupa", [this] { chooseColor(&options_.magnifierColor); });
+    item(lupa, "MnuColorLetraLupa", "Color de la letra en la lupa",
+         [this] { chooseColor(&options_.magnifierLetterColor); });
+    item(lupa, "MnuFormaLupa", "Forma de la lupa", [this] { chooseShape(); });
+    item(lupa, "MnuColorTextoN", "Color del texto", [this] { chooseColor(&options_.restColor); });
+    item(lupa, "MnuColorFondoN", "Color del fondo",
+         [this] { chooseColor(&options_.magnifierLineBackground); });
+    QMenu* full = m->addMenu("Opciones de texto completo");
+    full->setObjectName("MnuOpcionesTextoCompleto");
+    item(full, "MnuTipoLetra", "Tipo de letra...", [this] { chooseFont(); });
+    item(full, "MnuColorFondoCompleto", "Color de fondo...",
+         [this] { chooseColor(&options_.fullBackground); });
+    mnuColorSeleccion_ = full->addAction(QString::fromUtf8("Color/Selección"));
+    mnuColorSeleccion_->setObjectName("MnuColorSeleccion");
+    mnuColorSeleccion_->setCheckable(true);
+    mnuColorSeleccion_->setChecked(true);
+    connect(mnuColorSeleccion_, &QAction::triggered, this, [this](bool on) {
+        richView_ = on;
+        applyOptions();
+    });
+    viewMenus_ = {fixed, lupa, full};
+
+    QAction* autor = menuBar->addAction("Autor");
+    autor->setObjectName("MnuAutor");
+    connect(autor, &QAction::triggered, this, [this] { windows_.acercaAzul().exec(); });
+    QAction* pausa = menuBar->addAction("  PAUSA  ");
+    pausa->setObjectName("MnuPausa");
+    connect(pausa, &QAction::triggered, this, [this] { MnuPausaClick(); });
+
+    // Opening either menu stops the seconds; the next key starts them again.
+    for (QMenu* top : {mnuCurso_, mnuConfiguracion_}) {
+        connect(top, &QMenu::aboutToShow, this, [this] {
+            course_.stopClock();
+            syncTimers();
+        });
+    }
+}
+
+// ---- Showing ----
+
+void TFCursoTeclado::showEvent(QShowEvent* e) {
+    build();
+    QDialog::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+    updateMenus();
+    TimerHoraTimer();
+    syncTimers();
+    if (services_.prepareSounds) services_.prepareSounds();
+    if (options_.keyboardGuide && guides_) guides_->setKeyboardVisible(true);
+    if (options_.handsGuide && guides_) guides_->setHandsVisible(true);
+    moveGuides();
+    activateWindow();
+    setFocus();
+}
+
+void TFCursoTeclado::hideEvent(QHideEvent* e) {
+    QDialog::hideEvent(e);
+    syncTimers();
+    timerHora_.stop();
+    // The guides belong to the program; they leave with the course that showed them.
+    if (guides_) {
+        if (options_.keyboardGuide) guides_->setKeyboardVisible(false);
+        if (options_.handsGuide) guides_->setHandsVisible(false);
+    }
+}
+
+void TFCursoTeclado::FormShow() {
+    options_ = readKeyboardCourseOptions(IniFile(optionsFileName()), options_);
+    stored_ = options_;
+    applyOptions();
+    if (const QScreen* screen = this->screen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.x() + (avail.width() - frameGeometry().width()) / 2, avail.y() + 15);
+    }
+    chooseLanguageFromSystem(services_.context.language, currentLocaleEnvironment());
+    afterChange(course_.selectTema(1));
+}
+
+void TFCursoTeclado::updateMenus() {
+    const int count = course_.lessonCount();
+    // Items past the set's last lesson would only load an empty text.
+    for (int n = 1; n <= kKeyboardCourseTemaItems; ++n)
+        temaItems_[static_cast<size_t>(n - 1)]->setEnabled(n <= count);
+    if (course_.tema() >= 1 && course_.tema() <= kKeyboardCourseTemaItems)
+        temaItems_[static_cast<size_t>(course_.tema() - 1)]->setChecked(true);
+    mnuGuardar_->setVisible(course_.typingTema());
+}
+
+void TFCursoTeclado::applyOptions() {
+    const auto c = [](WindowsColor w) { return fromWindowsColor(w); };
+    setBackground(this, c(options_.windowBackground));
+    for (QLabel* l : {labelTema_, labelAciertos_, labelErrores_, labelPulsaciones_, labelPorcentajeErrores_,
+                      labelPorcentajeLeccion_, labelExplicacion_, panelUsuario_, panelTiempoUso_,
+                      panelInformacion_, labelCurso_, labelTitulo_}) {
+        setTextColor(l, c(options_.labelsColor));
+    }
+    panelLinea_->setLook({c(options_.textColor), c(options_.background), options_.letterVisible,
+                          options_.pointerVisible, options_.fallingLetters});
+    panelLineaNueva_->setLook({c(options_.magnifierLineBackground), c(options_.typedPartColor),
+                               c(options_.restColor), c(options_.magnifierColor),
+                               c(options_.magnifierLetterColor), options_.shape});
+    QFont font(toQString(options_.font.name));
+    font.setPixelSize(options_.font.size * 4 / 3);
+    font.setBold(options_.font.bold);
+    font.setItalic(options_.font.italic);
+    const FullTextView::Look full{c(options_.fullBackground), c(options_.font.color), QColor(255, 0, 0),
+                                  font};
+    richLec_->setLook(full);
+    memoLec_->setLook(full);
+    richLec_->setVisible(richView_);
+    memoLec_->setVisible(!richView_);
+
+    mnuLetraResaltada_->setChecked(options_.letterVisible);
+    mnuApuntador_->setChecked(options_.pointerVisible);
+    mnuEfectoCaida_->setChecked(options_.fallingLetters);
+    mnuTeclado_->setChecked(options_.keyboardGuide);
+    mnuManos_->setChecked(options_.handsGuide);
+    mnuTecladoColorines_->setChecked(options_.fingerColours);
+    const auto view = static_cast<size_t>(options_.view);
+    viewItems_[view]->setChecked(true);
+    for (size_t i = 0; i < 3; ++i) viewMenus_[i]->setEnabled(i == view);
+    panelLinea_->setVisible(options_.view == KeyboardCourseView::Fixed);
+    panelLineaNueva_->setVisible(options_.view == KeyboardCourseView::Magnifier);
+    const bool fullView = options_.view == KeyboardCourseView::Full;
+    if (fullView && !panelMemoLec_->isVisibleTo(this)) {
+        // A panel shown again in a splitter comes back at its smallest: give it the design's height.
+        panelMemoLec_->show();
+        const int total = std::max(splitter_->height(), 350);
+        splitter_->setSizes({200, total - 200});
+    }
+    panelMemoLec_->setVisible(fullView);
+    refreshLine();
+    syncTimers();
+}
+
+void TFCursoTeclado::storeOptions() {
+    IniFile file(optionsFileName());
+    if (!writeKeyboardCourseOptions(file, options_, &stored_)) {
+        services_.dialogs.ShowMessageBox(exportFailedMessage(services_.context.language.value(), file.path()),
+                                         MessageKind::Error);
+        return;
+    }
+    stored_ = options_;
+}
+
+void TFCursoTeclado::chooseColor(WindowsColor* option) {
+    const auto chosen = services_.dialogs.chooseColor(fromWindowsColor(*option));
+    if (!chosen) return;
+    *option = toWindowsColor(*chosen);
+    applyOptions();
+    storeOptions();
+}
+
+void TFCursoTeclado::chooseFont() {
+    QFont current(toQString(options_.font.name));
+    current.setPointSize(options_.font.size);
+    current.setBold(options_.font.bold);
+    current.setItalic(options_.font.italic);
+    const auto chosen = services_.dialogs.chooseFont(current);
+    if (!chosen) return;
+    options_.font.name = fromQString(chosen->family());
+    const int points = chosen->pointSize() > 0 ? chosen->pointSize() : chosen->pixelSize() * 3 / 4;
+    if (points > 0) options_.font.size = points;
+    options_.font.bold = chosen->bold();
+    options_.font.italic = chosen->italic();
+    applyOptions();
+    storeOptions();
+}
+
+void TFCursoTeclado::chooseShape() {
+    const auto shape = formaLupa().choose(options_.shape);
+    if (!shape) return;
+    options_.shape = *shape;
+    applyOptions();
+    storeOptions();
+}
+
+void TFCursoTeclado::SelectView(KeyboardCourseView view) {
+    options_.view = view;
+    applyOptions();
+    storeOptions();
+}
+
+// ---- Guides ----
+
+std::optional<GuideCourse> TFCursoTeclado::guideCourse() const {
+    if (!isVisible()) return std::nullopt;
+    GuideCourse c;
+    c.keys = const_cast<TFCursoTeclado*>(this);
+    c.fingerColours = options_.fingerColours;
+    if (const auto next = course_.nextCharacter()) c.nextCharacter = *next;
+    return c;
+}
+
+void TFCursoTeclado::guideClosed(Guide guide) {
+    bool& option = guide == Guide::Keyboard ? options_.keyboardGuide : options_.handsGuide;
+    if (!option) return;
+    option = false;
+    if (built_) applyOptions();
+    storeOptions();
+}
+
+void TFCursoTeclado::showGuide(Guide guide, bool shown) {
+    (guide == Guide::Keyboard ? options_.keyboardGuide : options_.handsGuide) = shown;
+    if (guides_) {
+        if (guide == Guide::Keyboard) {
+            guides_->setKeyboardVisible(shown);
+        } else {
+            guides_->setHandsVisible(shown);
+        }
+    }
+    storeOptions();
+    moveGuides();
+    activateWindow();
+}
+
+void TFCursoTeclado::moveGuides() {
+    if (!guides_) return;
+    const auto next = course_.nextCharacter();
+    const unsigned char ch = next ? *next : 0;
+    if (options_.handsGuide) guides_->MostrarDedo(ch, options_.fingerColours);
+    if (options_.keyboardGuide) guides_->ResaltarTecla(ch, options_.fingerColours);
+}
+
+// ---- Texts ----
+
+void TFCursoTeclado::TemaClick(int tema) {
+    afterChange(course_.selectTema(tema));
+}
+
+void TFCursoTeclado::TemaPropioClick() {
+    const Language& lang = services_.context.language;
+    FileDialogRequest request;
+    request.title = "Abrir archivo de texto";
+    request.filter =
+        toQString(lang.text(services_.documents.IsWordAvailable() ? Txt::FilterAllTextDocumentsAndLessons
+                                                                  : Txt::FilterAllTextAndLessons));
+    request.filterIndex = 2;
+    request.initialFolder = toQString(services_.context.dataFolder);
+    request.mustExist = true;
+    const auto file = services_.dialogs.openFile(request);
+    if (!file) return;
+    const std::string path = fromQString(*file);
+    std::string text;
+    LoadStatus status = LoadStatus::Ok;
+    if (path.ends_with(".txt") || path.ends_with(".lec")) {
+        FileBytes bytes = readFileBytes(file->toStdString());
+        status = bytes.status == LoadStatus::Ok ? decodeTextFile(bytes.bytes, text) : bytes.status;
+    } else {
+        DocumentText doc = services_.documents.ReadWordDocument(file->toStdString());
+        status = doc.status;
+        text = std::move(doc.text);
+    }
+    if (status == LoadStatus::Cancelled) return;
+    if (status != LoadStatus::Ok) {
+        // The text being typed stays as it was.
+        services_.dialogs.ShowMessageBox(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
+        return;
+    }
+    startOwnText(splitLines(text), false, path);
+}
+
+void TFCursoTeclado::MnuGeneradorTemasClick() {
+    TFGenerar& generar = windows_.generar();
+    generar.setPractiseAvailable(true);
+    if (generar.exec() != QDialog::Accepted) return;
+    startOwnText(generar.themeLines(), true, {});
+}
+
+void TFCursoTeclado::startOwnText(const std::vector<std::string>& lines, bool generated,
+                                  const std::string& path) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    // Wrapped once, to the typing line as it is now: a later resize does not renumber the lines.
+    const auto width = [this](unsigned char c) { return charWidths_[c]; };
+    const std::vector<std::string> wrapped =
+        wrapWords(text, width, this->width() - 2 * panelLinea_->lineLeft());
+    const int count = static_cast<int>(wrapped.size());
+    afterChange(course_.startText(
+        wrapped, generated ? generatedThemeExplanation(count) : ownFileExplanation(path, count)));
+}
+
+void TFCursoTeclado::MnuGuardarClick() {
+    std::string name;
+    if (!windows_.cargar().savePoint(course_.position(), &name)) return;
+    panelUsuario_->setText("Usuario: " + toQString(name));
+}
+
+void TFCursoTeclado::MnuCargarClick() {
+    std::string name;
+    const auto point = windows_.cargar().loadPoint(course_.position(), &name);
+    if (!point) return;
+    if (const auto refusal = course_.restore(*point, services_.context.language.value())) {
+        services_.dialogs.ShowMessageBox(*refusal, MessageKind::Warning);
+        return;
+    }
+    panelUsuario_->setText("Usuario: " + toQString(name));
+    afterChange({});
+}
+
+void TFCursoTeclado::MnuPausaClick() {
+    const bool running = course_.clockRunning();
+    course_.stopClock();
+    syncTimers();
+    services_.dialogs.ShowMessageBox(cp("    PAUSA.           Pulse OK para continuar"),
+                                     MessageKind::Information);
+    if (running) course_.startClock();
+    syncTimers();
+}
+
+// ---- Keys ----
+
+void TFCursoTeclado::FormKeyPress(int ch) {
+    if (!built_ || !shownOnce_) return;
+    const KeyboardCourseKey k = course_.keyPress(ch);
+    if (k.hit) services_.context.feedback.PlayFeedback(kSoundHit);
+    if (k.missed) {
+        services_.context.feedback.PlayFeedback(kSoundMiss);
+        panelLineaNueva_->setLetterShown(true);
+    }
+    afterChange(k.messages);
+}
+
+void TFCursoTeclado::FormKeyUp(int virtualKey) {
+    if (virtualKey == 9) FormKeyPress(9);
+}
+
+void TFCursoTeclado::keyPressEvent(QKeyEvent* e) {
+    // Home, End and the arrows move nothing in the course.
+    switch (e->key()) {
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            e->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(e);
+    }
+}
+
+// ---- Refreshing ----
+
+void TFCursoTeclado::afterChange(const std::vector<std::string>& messages) {
+    if (course_.textVersion() != textVersion_) loadFullText();
+    refreshLine();
+    refreshStats();
+    syncTimers();
+    showMessages(messages);
+}
+
+void TFCursoTeclado::loadFullText() {
+    textVersion_ = course_.textVersion();
+    const KeyboardCourseText& t = course_.text();
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(t.shown.size()));
+    for (const std::string& line : t.shown) lines.push_back(toQString(line));
+    richLec_->setText(lines, t.shownStart);
+    memoLec_->setText(lines, t.shownStart);
+    labelExplicacion_->setText(toQString(course_.explanation()));
+    updateMenus();
+    refreshTimes();
+}
+
+void TFCursoTeclado::refreshLine() {
+    if (!built_) return;
+    const QString model = toQString(course_.modelLine());
+    switch (options_.view) {
+        case KeyboardCourseView::Fixed:
+            panelLinea_->setLine(model, static_cast<int>(course_.typed().size()),
+                                 toQString(course_.pointerText()));
+            break;
+        case KeyboardCourseView::Magnifier:
+            panelLineaNueva_->setParts(toQString(course_.magnifierTyped()),
+                                       toQString(course_.magnifierLetter()),
+                                       toQString(course_.magnifierRest()));
+            break;
+        case KeyboardCourseView::Full:
+            (richView_ ? richLec_ : memoLec_)->setOffset(course_.offset());
+            break;
+    }
+    labelError_->setVisible(course_.errorShown());
+    if (course_.errorShown()) labelError_->setText(toQString(course_.errorText()));
+    moveGuides();
+}
+
+void TFCursoTeclado::refreshStats() {
+    const KeyboardCourseStats s = course_.stats();
+    labelTema_->setText(toQString(s.tema));
+    labelAciertos_->setText(toQString(s.hits));
+    labelErrores_->setText(toQString(s.errors));
+    labelPorcentajeErrores_->setText(toQString(s.errorPercent));
+    labelPorcentajeLeccion_->setText(toQString(s.lessonPercent));
+    const auto fill = [](QFrame* panel, QFrame* shape, int pct) {
+        shape->resize(pct * (panel->width() - 2) / 100, shape->height());
+    };
+    fill(panelProgresoErrores_, shapeProgresoErrores_, s.errorPct);
+    fill(panelProgresoLeccion_, shapeProgresoLeccion_, s.lessonPct);
+    imgCara_->setSmiling(s.smiling);
+}
+
+void TFCursoTeclado::refreshTimes() {
+    labelPulsaciones_->setText(toQString(course_.speedText()));
+    panelTiempoUso_->setText(toQString(course_.timeText()));
+}
+
+void TFCursoTeclado::syncTimers() {
+    const bool visible = isVisible();
+    const bool clock = visible && course_.clockRunning();
+    if (clock != timer_.isActive()) clock ? timer_.start() : timer_.stop();
+    const bool blink = visible && course_.blinking() && options_.view == KeyboardCourseView::Magnifier;
+    if (blink != timerLabelC_.isActive()) blink ? timerLabelC_.start() : timerLabelC_.stop();
+    if (!blink && panelLineaNueva_) panelLineaNueva_->setLetterShown(true);
+}
+
+void TFCursoTeclado::showMessages(const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) services_.dialogs.ShowMessageBox(m, MessageKind::Information);
+}
+
+// ---- Timers ----
+
+void TFCursoTeclado::TimerTimer() {
+    course_.tick();
+    refreshTimes();
+}
+
+void TFCursoTeclado::TimerHoraTimer() {
+    const QTime now = QTime::currentTime();
+    panelInformacion_->setText(toQString(spokenClock(now.hour(), now.minute())));
+    // The clock shows minutes: it wakes once a minute, at the turn of the minute.
+    if (isVisible()) timerHora_.start(60000 - (now.second() * 1000 + now.msec()) + 20);
+}
+
+void TFCursoTeclado::TimerLabelCTimer() {
+    panelLineaNueva_->setLetterShown(!panelLineaNueva_->letterShown());
+}
+
+}  // namespace teclora
