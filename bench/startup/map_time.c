@@ -17,11 +17,14 @@ static double now_ms(void) {
     return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
 
+/* A title ending in "*" matches every title that starts with the rest (titles with accents and a
+   build text are matched on their plain start). */
 static int title_matches(Display* d, Window w, const char* title) {
     char* name = NULL;
     int ok = 0;
     if (XFetchName(d, w, &name) && name) {
-        ok = strcmp(name, title) == 0;
+        const size_t n = strlen(title);
+        ok = (n > 0 && title[n - 1] == '*') ? strncmp(name, title, n - 1) == 0 : strcmp(name, title) == 0;
         XFree(name);
     }
     return ok;

@@ -31,10 +31,10 @@ for i in 1 2 3 4 5; do
 done
 echo "course edition: launcher map times (ms): ${times[*]}"
 printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/course edition: median launcher map time (ms): /'
-# The classic window started straight from its switch (the title's ASCII part is matched).
+# The classic window started straight from its switch (matched on the plain start of its title).
 times=()
 for i in 1 2 3 4 5; do
-  times+=("$("$tool" "CursoTeclora v" "$course" /Classic --data-dir "$data" 2>/dev/null || true)")
+  times+=("$("$tool" "Curso de mecanograf*" "$course" /Classic --data-dir "$data" 2>/dev/null || true)")
 done
 echo "course edition: /Classic map times (ms): ${times[*]}"
 printf '%s\n' "${times[@]}" | sort -n | sed -n 3p | sed 's/^/course edition: median \/Classic map time (ms): /'
