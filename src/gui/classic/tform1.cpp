@@ -571,9 +571,10 @@ void TForm1::layoutWindow() {
         menuBar_->setGeometry(0, 0, w, menuBar_->sizeHint().height());
         top += menuBar_->height();
     }
-    const bool reduced = services_.modes.test(Mode::Turbo) || services_.modes.test(Mode::SubZero);
-    panelTitulo_->setVisible(titleShown_ && !reduced);
-    panelTitulo2_->setVisible(title2Shown_ && !reduced);
+    // Turbo has neither title panel; SubZero keeps the title (its menus) without the slim one.
+    const VariantRules& rules = variantRules(variant_);
+    panelTitulo_->setVisible(titleShown_ && rules.titlePanel);
+    panelTitulo2_->setVisible(title2Shown_ && rules.slimTitle);
     if (panelTitulo2_->isVisible()) {
         // A stretched banner: its height follows the width, within reason.
         const int h = std::min(w / 7, 110);
@@ -643,6 +644,7 @@ void TForm1::layoutTitle() {
     const int stripY = shapeFranja_->y();
     labelVersion_->adjustSize();
     labelVersion_->move(shapeFranja_->x() + 14, stripY + (36 - labelVersion_->height()) / 2);
+    labelmnuPausa_->setVisible(mnuPausa_->isVisible());
     labelmnuPausa_->move(shapeTitulo_->x() + shapeTitulo_->width() - 23 - labelmnuPausa_->width(),
                          stripY + (36 - labelmnuPausa_->height()) / 2);
     std::vector<int> widths;
