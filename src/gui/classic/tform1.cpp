@@ -21,6 +21,7 @@
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
+#include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
@@ -62,27 +63,6 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, WindowsC
     pal.setColor(QPalette::WindowText, win(colour));
     l->setPalette(pal);
     return l;
-}
-
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
-void setBackground(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-}
-
-// CP1252 text with CR LF, CR or LF line ends, as a label shows it.
-QString multiline(const std::string& cp1252) {
-    QString s = toQString(cp1252);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QChar('\r'), QChar('\n'));
-    return s;
 }
 
 QString faceFile(Face face, FaceVariant variant) {

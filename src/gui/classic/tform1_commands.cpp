@@ -28,6 +28,7 @@
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
 #include "gui/classic/tform1.h"
+#include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -45,14 +46,6 @@
 
 namespace teclora {
 namespace {
-
-// CP1252 text with CR LF, CR or LF line ends, as a message box shows it.
-QString messageText(const std::string& cp1252) {
-    QString s = toQString(cp1252);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QChar('\r'), QChar('\n'));
-    return s;
-}
 
 std::string fromQ(const QString& s) {
     return fromQString(s);
@@ -97,7 +90,7 @@ void TForm1::command(const std::function<void()>& work, bool stop) {
 }
 
 void TForm1::showMessageText(const std::string& text, MessageKind kind) {
-    services_.dialogs.ShowMessageBox(messageText(text), kind);
+    services_.dialogs.ShowMessageBox(multiline(text), kind);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -518,7 +511,7 @@ void TForm1::mnuLimitarLineasClick() {
     const Language& lang = services_.context.language;
     const LineLimitQuestion q = lineLimitQuestion(lang.value(), content_->current().rawLines.size());
     const auto answer =
-        services_.dialogs.inputBox(toQString(q.caption), messageText(q.prompt), toQString(q.defaultText));
+        services_.dialogs.inputBox(toQString(q.caption), multiline(q.prompt), toQString(q.defaultText));
     std::optional<std::string> typed;
     if (answer) typed = fromQ(*answer);
     LineLimitOutcome out = content_->limitLines(typed, engine_.lineNumber(), engine_.lineCount() > 0);
@@ -625,7 +618,7 @@ void TForm1::commandLineDocument() {
             showMessageText(doc.message, MessageKind::Error);
             return;
         case CommandLineDocumentAction::Ask: {
-            const auto exam = examFlagForAnswer(services_.dialogs.AskYesNoCancel(messageText(doc.message)));
+            const auto exam = examFlagForAnswer(services_.dialogs.AskYesNoCancel(multiline(doc.message)));
             if (exam) loadExternalFile(doc.path, *exam);
             return;
         }

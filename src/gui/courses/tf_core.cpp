@@ -28,6 +28,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
@@ -60,14 +61,6 @@ constexpr WindowsColor kNavy = 0x800000;
 
 QString q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-// CP1252 text with CR LF, CR or LF line ends, as a label shows it.
-QString multiline(const std::string& cp1252) {
-    QString s = toQString(cp1252);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QChar('\r'), QChar('\n'));
-    return s;
 }
 
 void setColours(QWidget* w, const QColor* background, const QColor& text) {

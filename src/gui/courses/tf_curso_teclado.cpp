@@ -25,6 +25,7 @@
 #include "gui/app/windows.h"
 #include "gui/classic/guide_calls.h"
 #include "gui/common/gradient_box.h"
+#include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/courses/keyboard_course_views.h"
 #include "gui/courses/tf_forma_lupa.h"
@@ -58,19 +59,6 @@ QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QF
     l->setTextFormat(Qt::PlainText);
     l->setFont(font);
     return l;
-}
-
-void setTextColor(QWidget* w, const QColor& c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
-void setBackground(QWidget* w, const QColor& c) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
 }
 
 // A progress bar as the header draws it: a framed panel and the coloured shape inside.
@@ -252,7 +240,7 @@ void TFCursoTeclado::buildHeader(QWidget* header) {
     imgCara_->setObjectName("ImgCaraX");
     imgCara_->setGeometry(900, 12, 72, 72);
     labelError_ = label(header, "LabelErrorX", {340, 96, 670, 22}, courierFont(16));
-    setTextColor(labelError_, Qt::red);
+    setTextColour(labelError_, Qt::red);
     labelError_->hide();
 }
 
@@ -443,7 +431,7 @@ void TFCursoTeclado::applyOptions() {
     for (QLabel* l : {labelTema_, labelAciertos_, labelErrores_, labelPulsaciones_, labelPorcentajeErrores_,
                       labelPorcentajeLeccion_, labelExplicacion_, panelUsuario_, panelTiempoUso_,
                       panelInformacion_, labelCurso_, labelTitulo_}) {
-        setTextColor(l, c(options_.labelsColor));
+        setTextColour(l, c(options_.labelsColor));
     }
     panelLinea_->setLook({c(options_.textColor), c(options_.background), options_.letterVisible,
                           options_.pointerVisible, options_.fallingLetters});

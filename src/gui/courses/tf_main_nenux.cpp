@@ -26,6 +26,7 @@
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
+#include "gui/common/widget_colours.h"
 #include "platform/qt_text.h"
 
 namespace teclora {
@@ -40,12 +41,6 @@ constexpr int kExplanationHeight = 80;
 
 QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-void setTextColor(QWidget* w, const QColor& color) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
 }
 
 }  // namespace
@@ -266,7 +261,7 @@ void TFMainNenux::applyColors() {
     stage_->setPalette(pal);
     panelManos_->setAutoFillBackground(false);
     words_->setColors(typedColor_, toCopyColor_, background_);
-    setTextColor(labelExp_, explanationColor_);
+    setTextColour(labelExp_, explanationColor_);
 }
 
 void TFMainNenux::setExplanation(const std::string& cp1252) {
