@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the program need.
 # Idempotent: runs apt-get (and its update) only when a package is missing.
-# Usage: install-deps.sh [--sound-bench]   (the extra option adds what bench/sound/measure.sh needs)
+# Usage: install-deps.sh [--sound-bench | --fuzz]   (the extra options add what bench/sound/measure.sh
+# and the fuzz preset, scripts/fuzz.sh, need)
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,10 @@ packages=(
 # The sound measurement: a private sound server, its recorder (libpulse-simple), keys sent with XTest.
 if [ "${1:-}" = "--sound-bench" ]; then
   packages+=(pulseaudio pulseaudio-utils libpulse-dev libxtst-dev xdotool)
+fi
+# The libFuzzer targets: clang and its sanitizer and fuzzer run-time libraries.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -79,6 +79,15 @@ TEST_F(IniFileTest, EraseSectionAndMissingFile) {
     EXPECT_EQ(content(file()), "[b]\r\ny=2\r\n");
 }
 
+TEST_F(IniFileTest, ErasingASectionWrittenTwiceByHandErasesBothCopies) {
+    put(file(), "[a]\r\nx=1\r\n[b]\r\ny=2\r\n[A]\r\nx=old\r\n");
+    IniFile ini(file());
+    ASSERT_TRUE(ini.eraseSection("a"));
+    EXPECT_FALSE(ini.sectionExists("a"));
+    EXPECT_EQ(ini.readString("a", "x", "gone"), "gone");
+    EXPECT_EQ(content(file()), "[b]\r\ny=2\r\n");
+}
+
 TEST_F(IniFileTest, AFileThatCannotBeWrittenReportsFalseAndKeepsItsContent) {
     IniFile ini((dir_ / "no_such_folder" / "x.ini").string());
     EXPECT_FALSE(ini.writeString("a", "b", "c"));

@@ -37,7 +37,9 @@ TEST(IniStoreCipher, RoundTripsEveryByteValueAtEveryKeyPosition) {
     std::string all;
     for (int rep = 0; rep < 40; ++rep)
         for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    for (const std::string phrase : {"0123456789abcdefghijklmnopqrstuv", "ab", storeKeyPhrase().c_str()}) {
+    // Strings, not C strings: the configured phrase is a temporary that must outlive the loop.
+    for (const std::string& phrase :
+         std::vector<std::string>{"0123456789abcdefghijklmnopqrstuv", "ab", storeKeyPhrase()}) {
         const std::string enc = encipherStore(all, phrase);
         EXPECT_EQ(enc.size(), all.size());
         EXPECT_NE(enc, all);

@@ -159,10 +159,14 @@ bool IniFile::eraseSection(const std::string& section) {
     const FileLock lock(path_);
     if (!lock.held()) return false;
     auto lines = readLines();
-    const Span span = findSection(lines, section);
-    if (span.header < 0) return true;
-    lines.erase(lines.begin() + span.header, lines.begin() + span.end);
-    return writeLines(lines);
+    // A hand-edited file may hold the section twice: every copy goes, or the next one would answer
+    // with the old values.
+    bool erased = false;
+    for (Span span = findSection(lines, section); span.header >= 0; span = findSection(lines, section)) {
+        lines.erase(lines.begin() + span.header, lines.begin() + span.end);
+        erased = true;
+    }
+    return !erased || writeLines(lines);
 }
 
 }  // namespace teclora
