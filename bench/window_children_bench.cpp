@@ -41,12 +41,6 @@ teclora::TFMainNenux& exposed(Rig& rig) {
     return w;
 }
 
-double processMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 void BM_ChildrenKeyToRepaint(benchmark::State& state) {
     Rig rig;
     teclora::TFMainNenux& w = exposed(rig);
@@ -65,11 +59,7 @@ void BM_ChildrenIdleTenSeconds(benchmark::State& state) {
     Rig rig;
     exposed(rig);
     for (auto _ : state) {
-        const double before = processMilliseconds();
-        QEventLoop loop;
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_ms"] = processMilliseconds() - before;
+        state.counters["cpu_ms"] = idleProcessMilliseconds(10000);
     }
 }
 BENCHMARK(BM_ChildrenIdleTenSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);

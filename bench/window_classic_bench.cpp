@@ -9,8 +9,8 @@
 #include "window_bench_main.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWindow>
 #include <ctime>
@@ -42,12 +42,6 @@ struct Rig {
         w.engine().startSession({lines, true, 0, 20, 0, "Bench"});
     }
 };
-
-double processMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
 
 void showGuides(teclora::TForm1& window) {
     for (const char* name : {"mnuManos", "mnuTeclado"}) {
@@ -89,11 +83,7 @@ void BM_ClassicIdleTenSeconds(benchmark::State& state) {
     showGuides(window);
     rig.start(window);
     for (auto _ : state) {
-        const double before = processMilliseconds();
-        QEventLoop loop;
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-        state.counters["cpu_ms"] = processMilliseconds() - before;
+        state.counters["cpu_ms"] = idleProcessMilliseconds(10000);
     }
 }
 BENCHMARK(BM_ClassicIdleTenSeconds)->Iterations(1)->Unit(benchmark::kMillisecond);

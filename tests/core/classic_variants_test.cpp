@@ -39,16 +39,16 @@ TEST(ClassicOptions, DefaultsPersistenceAndTimers) {
     ASSERT_EQ(std::size(cases), classicOptions().size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClassicOptionSpec& spec = classicOption(c.option);
-        EXPECT_EQ(spec.option, c.option);
-        EXPECT_STREQ(spec.name, c.name);
-        EXPECT_EQ(spec.defaultOn, c.defaultOn);
-        EXPECT_EQ(spec.storedWithUser, c.stored);
-        EXPECT_EQ(spec.stopsTimers, c.stopsTimers);
+        const ClassicOptionEntry& entry = classicOption(c.option);
+        EXPECT_EQ(entry.option, c.option);
+        EXPECT_STREQ(entry.name, c.name);
+        EXPECT_EQ(entry.defaultOn, c.defaultOn);
+        EXPECT_EQ(entry.storedWithUser, c.stored);
+        EXPECT_EQ(entry.stopsTimers, c.stopsTimers);
     }
     // Only the cork-board switch has no check mark.
-    for (const ClassicOptionSpec& spec : classicOptions())
-        EXPECT_EQ(spec.checkable, spec.option != ClassicOption::BannerVisible) << spec.name;
+    for (const ClassicOptionEntry& entry : classicOptions())
+        EXPECT_EQ(entry.checkable, entry.option != ClassicOption::BannerVisible) << entry.name;
 }
 
 TEST(ClassicOptions, RefusalsOnceTypingHasBegun) {
@@ -62,9 +62,9 @@ TEST(ClassicOptions, RefusalsOnceTypingHasBegun) {
     EXPECT_FALSE(optionRefusal(O::PermitirRetroceso, true, 0));
     EXPECT_EQ(optionRefusal(O::PermitirRetroceso, true, 1), Txt::MsgCannotChangeAfterExamStart);
     // Every other switch changes at any time.
-    for (const ClassicOptionSpec& spec : classicOptions()) {
-        if (spec.option == O::UtilizarIntro || spec.option == O::PermitirRetroceso) continue;
-        EXPECT_FALSE(optionRefusal(spec.option, true, 500)) << spec.name;
+    for (const ClassicOptionEntry& entry : classicOptions()) {
+        if (entry.option == O::UtilizarIntro || entry.option == O::PermitirRetroceso) continue;
+        EXPECT_FALSE(optionRefusal(entry.option, true, 500)) << entry.name;
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using O = ClassicOption;
 
 // name, caption, checkable, default, stops the timers, stored with the user
-constexpr std::array<ClassicOptionSpec, kClassicOptionCount> kOptions{{
+constexpr std::array<ClassicOptionEntry, kClassicOptionCount> kOptions{{
     {O::ConSonidoTeclas, "mnuConSonidoTeclas", Txt::MenuKeySounds, true, true, true, true},
     {O::ConSonidoErrores, "mnuConSonidoErrores", Txt::MenuErrorSoundsAccelOnE, true, true, true, true},
     {O::SonidosLetras, "mnuSonidosLetras", Txt::MenuSpeakNextLetter, true, false, false, false},
@@ -30,11 +30,11 @@ constexpr std::array<ClassicOptionSpec, kClassicOptionCount> kOptions{{
 
 }  // namespace
 
-std::span<const ClassicOptionSpec> classicOptions() {
+std::span<const ClassicOptionEntry> classicOptions() {
     return kOptions;
 }
 
-const ClassicOptionSpec& classicOption(ClassicOption option) {
+const ClassicOptionEntry& classicOption(ClassicOption option) {
     return kOptions[static_cast<size_t>(option)];
 }
 

@@ -31,7 +31,7 @@ enum class ClassicOption {
 };
 inline constexpr int kClassicOptionCount = static_cast<int>(ClassicOption::Count_);
 
-struct ClassicOptionSpec {
+struct ClassicOptionEntry {
     ClassicOption option;
     const char* name;  // the menu item's component name
     Txt caption;
@@ -42,8 +42,8 @@ struct ClassicOptionSpec {
 };
 
 // Every switch, in the order of the Opciones menu.
-std::span<const ClassicOptionSpec> classicOptions();
-const ClassicOptionSpec& classicOption(ClassicOption option);
+std::span<const ClassicOptionEntry> classicOptions();
+const ClassicOptionEntry& classicOption(ClassicOption option);
 
 // The refusal message of a change, when the option may not change now: the Backspace option once an
 // exam has counted a second, the Enter option once any text has.

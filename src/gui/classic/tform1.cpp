@@ -392,8 +392,8 @@ void TForm1::ApplyLanguage() {
     caption("mnuLluviaLetras", Txt::MenuGameLetterRain);
     caption("mnuLetraNavegante", Txt::MenuGameSailingLetter);
     caption("mnuLetraEscurridiza", Txt::MenuGameSlipperyLetter);
-    for (const ClassicOptionSpec& spec : classicOptions())
-        optionAction(spec.option)->setText(t(spec.caption));
+    for (const ClassicOptionEntry& entry : classicOptions())
+        optionAction(entry.option)->setText(t(entry.caption));
     if (!letterPlugin_) {
         optionAction(ClassicOption::SonidosLetras)->setText(t(Txt::MenuDownloadVoicePlugin));
         optionAction(ClassicOption::SonidosLetras)->setCheckable(false);

@@ -207,14 +207,14 @@ void TForm1::buildOptionsMenu() {
                o == ClassicOption::Manos || o == ClassicOption::VerLineaSiguiente ||
                o == ClassicOption::PermitirRetroceso || o == ClassicOption::AparienciaClasica;
     };
-    for (const ClassicOptionSpec& spec : classicOptions()) {
-        if (separatorBefore(spec.option)) mnuOpciones_->addSeparator();
-        QAction* a = mnuOpciones_->addAction(toQString(lang.text(spec.caption)));
-        a->setObjectName(spec.name);
-        a->setCheckable(spec.checkable);
-        a->setChecked(spec.defaultOn);
-        options_[static_cast<size_t>(spec.option)] = a;
-        const ClassicOption option = spec.option;
+    for (const ClassicOptionEntry& entry : classicOptions()) {
+        if (separatorBefore(entry.option)) mnuOpciones_->addSeparator();
+        QAction* a = mnuOpciones_->addAction(toQString(lang.text(entry.caption)));
+        a->setObjectName(entry.name);
+        a->setCheckable(entry.checkable);
+        a->setChecked(entry.defaultOn);
+        options_[static_cast<size_t>(entry.option)] = a;
+        const ClassicOption option = entry.option;
         connect(a, &QAction::triggered, this, [this, option] { toggleOption(option); });
         if (option == ClassicOption::VerResultados) {
             mnuVerInformes_ = mnuOpciones_->addAction(QString());
@@ -409,7 +409,7 @@ void TForm1::applyLanguageMenu() {
 // Options
 
 void TForm1::toggleOption(ClassicOption option) {
-    const ClassicOptionSpec& spec = classicOption(option);
+    const ClassicOptionEntry& entry = classicOption(option);
     QAction* a = optionAction(option);
     // The action has already flipped its mark: this is the state asked for.
     const bool on = a->isChecked();
@@ -484,7 +484,7 @@ void TForm1::toggleOption(ClassicOption option) {
                     break;
             }
         },
-        spec.stopsTimers);
+        entry.stopsTimers);
 }
 
 void TForm1::setUseEnter(bool on) {
