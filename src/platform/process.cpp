@@ -33,12 +33,12 @@ int raiseProcessPriority() {
 
 void measureProcessorSpeed(std::function<void(long long)> done) {
     const unsigned long long start = ticks();
-    auto* clock = new QElapsedTimer;
-    clock->start();
+    // The clock travels by value: a program that ends within the second leaves nothing behind.
+    QElapsedTimer clock;
+    clock.start();
     QTimer::singleShot(1000, [start, clock, done = std::move(done)] {
         const unsigned long long end = ticks();
-        const qint64 ns = clock->nsecsElapsed();
-        delete clock;
+        const qint64 ns = clock.nsecsElapsed();
         if (done && ns > 0)
             done(static_cast<long long>((end - start) * 1000ull / static_cast<unsigned long long>(ns)));
     });
