@@ -4,7 +4,7 @@
 
 install(TARGETS teclora teclora-course RUNTIME DESTINATION ${TECLORA_INSTALL_PROGRAM_DIR})
 # The programs load their modules from their own folder.
-install(TARGETS teclora-sound teclora-documents LIBRARY DESTINATION ${TECLORA_INSTALL_PROGRAM_DIR})
+install(TARGETS teclora-sound teclora-documents teclora-charts teclora-printing LIBRARY DESTINATION ${TECLORA_INSTALL_PROGRAM_DIR})
 
 # Relative links, so the installed tree can be moved (a package's staging folder, DESTDIR).
 foreach(program IN ITEMS teclora teclora-course)

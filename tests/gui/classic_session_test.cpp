@@ -201,6 +201,62 @@ class ClassicSessionTest : public QObject {
         QVERIFY(fx.dialogs.errors().isEmpty());
     }
 
+    // Keys typed after a log-in are unsaved work: closing the window, Salir and Cerrar sesión ask
+    // first; Cancel keeps everything, Yes saves the position before leaving.
+    void typedWorkIsAskedAboutOnEveryWayOut() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        answerUsersDialog(fx, "Ana", "clave1");
+        action(&w, "mnuNuevoUsuario")->trigger();
+        QVERIFY(w.session().loggedIn());
+        QVERIFY(w.session().workSaved());
+        const QString question =
+            QString::fromUtf8("No ha guardado el trabajo realizado. ¿Desea guardarlo ahora?");
+        const auto typeSome = [&w] {
+            for (int i = 0; i < 3; ++i) {
+                const char next = w.engine().currentLine()[static_cast<size_t>(w.engine().position() - 1)];
+                key(&w, toQString(std::string(1, next)));
+            }
+        };
+        typeSome();
+        QVERIFY(!w.session().workSaved());
+
+        struct WayOut {
+            const char* name;
+            std::function<void()> take;
+        };
+        const WayOut ways[] = {
+            {"close", [&w] { w.close(); }},
+            {"mnuSalir", [&w] { action(&w, "mnuSalir")->trigger(); }},
+            {"Cerrar sesión", [&w] { action(&w, "mnuAbrirUsuario")->trigger(); }},
+        };
+        for (const WayOut& way : ways) {
+            fx.dialogs.clear();
+            fx.dialogs.answer(0);  // Cancel
+            way.take();
+            QVERIFY2(fx.dialogs.messages().contains(question), way.name);
+            QVERIFY2(w.isVisible(), way.name);
+            QVERIFY2(w.session().loggedIn(), way.name);
+        }
+
+        // Yes: the position is saved, then the session ends.
+        const int position = w.engine().position();
+        fx.dialogs.clear();
+        fx.dialogs.answer(1);
+        action(&w, "mnuAbrirUsuario")->trigger();
+        QVERIFY(!w.session().loggedIn());
+        answerUsersDialog(fx, "Ana", "clave1");
+        action(&w, "mnuAbrirUsuario")->trigger();
+        QCOMPARE(w.engine().position(), position);
+
+        // Nothing typed since the log-in: no question.
+        fx.dialogs.clear();
+        action(&w, "mnuAbrirUsuario")->trigger();
+        QVERIFY(!w.session().loggedIn());
+        QVERIFY(!fx.dialogs.messages().contains(question));
+        QVERIFY(fx.dialogs.errors().isEmpty());
+    }
+
     void examEndsInTheExamResultsWindow() {
         Fixture fx;
         TForm1& w = fx.open();

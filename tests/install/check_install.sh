@@ -17,7 +17,7 @@ for program in teclora teclora-course; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program does not lead to a program"
   "$prefix/bin/$program" --version | grep -q '^Teclora ' || fail "$program --version"
 done
-for module in libteclora-sound.so libteclora-documents.so; do
+for module in libteclora-sound.so libteclora-documents.so libteclora-charts.so libteclora-printing.so; do
   [ -f "$prefix/lib/teclora/$module" ] || [ -f "$(dirname "$(readlink -f "$prefix/bin/teclora")")/$module" ] ||
     fail "$module is not beside the programs"
 done

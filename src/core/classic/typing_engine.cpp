@@ -181,6 +181,7 @@ void TypingEngine::keyPress(unsigned char ch) {
     startSeconds();
     out_.startTimer(EngineTimer::Idle);
     saved_ = false;
+    out_.workTyped();
     if (ch == kCarriageReturn) ch = static_cast<unsigned char>(kEndOfLineMark);
 
     if (exam_ && ch == kBackspace && options.allowBackspace && policy_.backspaceInExams) {

@@ -49,6 +49,9 @@ class TypingOutput {
     // The text ended: show the results, store them, then do what `end.next` says. With
     // AfterLesson::Reset the engine resets itself afterwards, unless a new session was started here.
     virtual void lessonFinished(const LessonEnd& end) = 0;
+    // The learner typed in the text: from now on the work is not saved. Called before the key is
+    // judged, so that a lesson that ends on this key is saved after it.
+    virtual void workTyped() {}
 };
 
 // Does nothing: a base for outputs that need only a few of the calls.

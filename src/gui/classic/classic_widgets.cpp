@@ -71,8 +71,30 @@ TypedPaintBox::TypedPaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void TypedPaintBox::setRecord(std::span<const TypedKey> record) {
+    // A key changes the end of the record: repaint from the first glyph that changed to the end of
+    // the longer text, not the whole strip.
+    std::size_t same = 0;
+    while (same < record.size() && same < record_.size() && record[same].ch == record_[same].ch &&
+           record[same].hit == record_[same].hit) {
+        ++same;
+    }
+    if (same == record.size() && same == record_.size()) return;
+    const auto textOf = [](std::span<const TypedKey> keys) {
+        std::string text;
+        text.reserve(keys.size());
+        for (const TypedKey& k : keys) text += static_cast<char>(k.ch);
+        return text;
+    };
+    const QFontMetrics metrics(font());
+    const std::string before = textOf(record_);
+    const std::string after = textOf(record);
+    // One glyph back, for kerning and the overhang of slanted glyphs.
+    const std::size_t from = same > 0 ? same - 1 : 0;
+    const int left = 2 + typedTextWidth(metrics, std::string_view(after).substr(0, from)) - 2;
+    const int right = 2 + std::max(typedTextWidth(metrics, before), typedTextWidth(metrics, after)) +
+                      metrics.maxWidth() / 2 + 2;
     record_.assign(record.begin(), record.end());
-    update();
+    update(QRect(QPoint(std::max(left, 0), 0), QPoint(std::min(right, width() - 1), height() - 1)));
 }
 
 void TypedPaintBox::setColours(const QColor& background, const QColor& hit) {

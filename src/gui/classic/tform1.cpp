@@ -1063,6 +1063,10 @@ void TForm1::stopTimer(EngineTimer timer) {
     (timer == EngineTimer::Seconds ? timerPPM_ : timerDespistados_).stop();
 }
 
+void TForm1::workTyped() {
+    session_->setWorkSaved(false);
+}
+
 void TForm1::refreshStats(const StatsSnapshot& snapshot) {
     if (!built_) return;
     const ProgressPanelWidths widths{panelProgresoTotal_->width(), panelProgresoLinea_->width()};

@@ -163,6 +163,7 @@ class TForm1 : public QDialog,
     void startTimer(EngineTimer timer) override;
     void stopTimer(EngineTimer timer) override;
     void refreshStats(const StatsSnapshot& snapshot) override;
+    void workTyped() override;
     void showFullProgress() override;
     void showPause() override;
     void sessionReset() override;

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,6 +15,7 @@
 #include "gui/app/window_services.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/foundation_resources.h"
+#include "platform/printing/text_printing.h"
 #include "platform/qt_text.h"
 
 namespace teclora {
@@ -111,32 +110,18 @@ void TFVerExamen::FormShow() {
     labelCaracteres_->setText(toQString(examViewCharCount(cp)));
 }
 
-void TFVerExamen::printTo(QPrinter& printer) const {
-    if (!memo_) return;
-    QPainter painter(&printer);
-    QFont f = memo_->font();
-    f.setPointSize(11);
-    painter.setFont(f);
-    const QFontMetrics metrics(f, &printer);
-    const int lineHeight = metrics.height();
-    const int pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
-    const QStringList all = lines();
-    const auto layout = layOutPrint(static_cast<int>(all.size()), lineHeight, pageHeight);
-    int page = 0;
-    for (size_t i = 0; i < layout.size(); ++i) {
-        if (layout[i].page != page) {
-            printer.newPage();
-            page = layout[i].page;
-        }
-        painter.drawText(layout[i].x, layout[i].y + metrics.ascent(), all.at(static_cast<qsizetype>(i)));
-    }
+TextPrintJob TFVerExamen::printJob() const {
+    TextPrintJob job;
+    if (!memo_) return job;
+    job.lines = lines();
+    job.font = memo_->font();
+    job.font.setPointSize(11);
+    return job;
 }
 
 void TFVerExamen::BtnImprimirClick() {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (!defaultPrinter.isNull()) {
-        QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-        printTo(printer);
+    if (hasDefaultPrinter()) {
+        printText(printJob());
         return;
     }
     // No printer on this system: offer a PDF file instead.
@@ -148,10 +133,9 @@ void TFVerExamen::BtnImprimirClick() {
     request.defaultSuffix = "pdf";
     const auto chosen = services_.dialogs.saveFile(request);
     if (!chosen) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(replaceExtension(chosen->toStdString(), ".pdf")));
-    printTo(printer);
+    TextPrintJob job = printJob();
+    job.pdfFile = QString::fromStdString(replaceExtension(chosen->toStdString(), ".pdf"));
+    printText(job);
 }
 
 void TFVerExamen::BtnGuardarClick() {

@@ -3,10 +3,11 @@
 
 #include <QDialog>
 
+#include "platform/printing/text_printing.h"
+
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QPrinter;
 
 namespace teclora {
 
@@ -26,8 +27,8 @@ class TFVerExamen : public QDialog {
     void FormShow();
     void BtnImprimirClick();
     void BtnGuardarClick();
-    // Prints the memo on `printer` with the program's pagination.
-    void printTo(QPrinter& printer) const;
+    // The memo's lines to print, with the program's pagination, in the printing font.
+    TextPrintJob printJob() const;
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -5,7 +5,11 @@
 // The program calls SonarLetra after every key on its user-interface thread, so the call only hands the
 // character to a worker thread of ours: starting espeak-ng, and opening the sound device, take far
 // longer than a frame.
+//
+// espeak-ng (and the sound libraries it brings) is opened by that worker on the first letter read, not
+// when the program loads this plug-in: a learner who never turns letter reading on never pays for it.
 
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <condition_variable>
@@ -16,6 +20,25 @@
 #include "core/foundation/plugin_letter_names.h"
 
 namespace {
+
+// The few espeak-ng functions we call, looked up in the library once it is opened.
+struct Espeak {
+    decltype(&espeak_Initialize) initialize = nullptr;
+    decltype(&espeak_SetVoiceByName) setVoiceByName = nullptr;
+    decltype(&espeak_Cancel) cancel = nullptr;
+    decltype(&espeak_Synth) synth = nullptr;
+
+    // False when the library, or one of the functions, is missing.
+    bool open() {
+        void* library = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return false;
+        initialize = reinterpret_cast<decltype(initialize)>(dlsym(library, "espeak_Initialize"));
+        setVoiceByName = reinterpret_cast<decltype(setVoiceByName)>(dlsym(library, "espeak_SetVoiceByName"));
+        cancel = reinterpret_cast<decltype(cancel)>(dlsym(library, "espeak_Cancel"));
+        synth = reinterpret_cast<decltype(synth)>(dlsym(library, "espeak_Synth"));
+        return initialize && setVoiceByName && cancel && synth;
+    }
+};
 
 class Reader {
   public:
@@ -40,7 +63,8 @@ class Reader {
     }
 
     void run() {
-        const bool ready = espeak_Initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
+        Espeak espeak;
+        const bool ready = espeak.open() && espeak.initialize(AUDIO_OUTPUT_PLAYBACK, 0, nullptr, 0) > 0;
         int voice = -1;
         while (true) {
             unsigned char character;
@@ -53,15 +77,15 @@ class Reader {
                 language = language_;
             }
             if (!ready) continue;
-            if (language != voice && espeak_SetVoiceByName(language == 1 ? "en" : "es") == EE_OK)
+            if (language != voice && espeak.setVoiceByName(language == 1 ? "en" : "es") == EE_OK)
                 voice = language;
-            speak(teclora::spokenLetter(character, language));
+            speak(espeak, teclora::spokenLetter(character, language));
         }
     }
 
-    static void speak(const teclora::SpokenLetter& spoken) {
+    static void speak(const Espeak& espeak, const teclora::SpokenLetter& spoken) {
         if (spoken.text.empty()) return;
-        espeak_Cancel();
+        espeak.cancel();
         std::string text = spoken.text;
         unsigned int flags = espeakCHARS_UTF8;
         if (!spoken.isKeyName) {
@@ -71,7 +95,7 @@ class Reader {
             text = "<say-as interpret-as=\"characters\">" + text + "</say-as>";
             flags |= espeakSSML;
         }
-        espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
+        espeak.synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, flags, nullptr, nullptr);
     }
 
     std::mutex mutex_;
