@@ -61,6 +61,25 @@ TEST_F(ContentLessonsFolder, FilesByExactExtensionAndNonEmptyFolders) {
     EXPECT_EQ(entries[2].children[1].path, root_ / "sub" / "x.lec");
 }
 
+// Asking whether the word processor runs starts it: the question waits for a document, and is asked once.
+TEST_F(ContentLessonsFolder, WordProcessorAskedOnlyForDocumentsAndOnce) {
+    touch("a.txt");
+    touch("sub/b.lec");
+    int asked = 0;
+    const auto ask = [&asked] {
+        ++asked;
+        return true;
+    };
+    EXPECT_EQ(scanLessonsFolder(root_, ask).size(), 2u);
+    EXPECT_EQ(asked, 0);
+    touch("c.docx");
+    touch("sub/d.odt");
+    const auto entries = scanLessonsFolder(root_, ask);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[2].children.size(), 2u);
+}
+
 TEST_F(ContentLessonsFolder, MissingUnreadableAndLoopingFoldersYieldNothingBad) {
     EXPECT_TRUE(scanLessonsFolder(root_ / "missing", true).empty());
     EXPECT_TRUE(scanLessonsFolder({}, true).empty());

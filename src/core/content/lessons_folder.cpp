@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -27,11 +29,26 @@ constexpr std::array<std::string_view, 2> kTextExtensions = {".lec", ".txt"};
 constexpr std::array<std::string_view, 12> kDocumentExtensions = {
     ".doc", ".docx", ".docm", ".dot", ".dotx", ".dotm", ".rtf", ".htm", ".html", ".mht", ".mhtml", ".odt"};
 
-bool isLessonFile(const fs::path& path, bool word) {
+// Whether the word processor runs, asked once and only when a document is met: the question starts it.
+class WordQuestion {
+  public:
+    explicit WordQuestion(const std::function<bool()>& ask) : ask_(ask) {}
+    bool operator()() {
+        if (!known_) known_ = ask_ && ask_();
+        return *known_;
+    }
+
+  private:
+    const std::function<bool()>& ask_;
+    std::optional<bool> known_;
+};
+
+bool isLessonFile(const fs::path& path, WordQuestion& word) {
     const std::string ext = path.extension().string();
     if (std::find(kTextExtensions.begin(), kTextExtensions.end(), ext) != kTextExtensions.end()) return true;
-    return word && std::find(kDocumentExtensions.begin(), kDocumentExtensions.end(), ext) !=
-                       kDocumentExtensions.end();
+    return std::find(kDocumentExtensions.begin(), kDocumentExtensions.end(), ext) !=
+               kDocumentExtensions.end() &&
+           word();
 }
 
 std::string folded(const std::string& name) {
@@ -40,7 +57,8 @@ std::string folded(const std::string& name) {
     return f;
 }
 
-std::vector<LessonFolderEntry> scan(const fs::path& folder, bool word, std::set<fs::path>& ancestors) {
+std::vector<LessonFolderEntry> scan(const fs::path& folder, WordQuestion& word,
+                                    std::set<fs::path>& ancestors) {
     std::vector<LessonFolderEntry> entries;
     std::error_code ec;
     const fs::path canonical = fs::canonical(folder, ec);
@@ -70,10 +88,16 @@ std::vector<LessonFolderEntry> scan(const fs::path& folder, bool word, std::set<
 
 }  // namespace
 
-std::vector<LessonFolderEntry> scanLessonsFolder(const fs::path& folder, bool wordProcessorAvailable) {
+std::vector<LessonFolderEntry> scanLessonsFolder(const fs::path& folder,
+                                                 const std::function<bool()>& wordProcessorAvailable) {
     if (folder.empty()) return {};
     std::set<fs::path> ancestors;
-    return scan(folder, wordProcessorAvailable, ancestors);
+    WordQuestion word(wordProcessorAvailable);
+    return scan(folder, word, ancestors);
+}
+
+std::vector<LessonFolderEntry> scanLessonsFolder(const fs::path& folder, bool wordProcessorAvailable) {
+    return scanLessonsFolder(folder, [wordProcessorAvailable] { return wordProcessorAvailable; });
 }
 
 }  // namespace teclora

@@ -3,6 +3,7 @@
 // which the lessons and exams menus list.
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,5 +30,8 @@ struct LessonFolderEntry {
 // without case, then exactly). A missing or unreadable folder yields nothing.
 std::vector<LessonFolderEntry> scanLessonsFolder(const std::filesystem::path& folder,
                                                  bool wordProcessorAvailable);
+// The same, asking whether the word processor is available only when a document is found (at most once).
+std::vector<LessonFolderEntry> scanLessonsFolder(const std::filesystem::path& folder,
+                                                 const std::function<bool()>& wordProcessorAvailable);
 
 }  // namespace teclora

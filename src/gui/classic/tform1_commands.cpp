@@ -21,6 +21,7 @@
 #include "core/content/generator_exam.h"
 #include "core/content/lesson_menus.h"
 #include "core/content/prepare_lines.h"
+#include "core/foundation/file_system.h"
 #include "core/foundation/version.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
@@ -126,7 +127,7 @@ void TForm1::buildMenus() {
                 folderScanned_ = true;
                 lessonsFolder_ = scanLessonsFolder(
                     lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
-                    services_.documents.IsWordAvailable());
+                    [this] { return services_.documents.IsWordAvailable(); });
             }
             rebuildLessonMenus();
         });
@@ -606,7 +607,9 @@ void TForm1::dropEvent(QDropEvent* e) {
 
 void TForm1::commandLineDocument() {
     const auto& args = services_.modes.arguments();
-    if (args.empty()) return;
+    // A mode switch is not a file: asking whether the word processor runs would start it (and load
+    // the document module) on every start in that mode.
+    if (args.empty() || !fileStatus(args.front()).regular) return;
     const Language& lang = services_.context.language;
     const CommandLineDocument doc = teclora::commandLineDocument(
         args.front(), classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable()),

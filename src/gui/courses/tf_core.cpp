@@ -438,9 +438,9 @@ void TFCore::RebuildMenus() {
     trainerItems(mnuExamenes_->addMenu(QStringLiteral("Exámenes del \"Entrenador Personal\"(Adaptativos)")),
                  "Realizar examen nº ", true);
 
-    const bool word = services_.documents.IsWordAvailable();
     const std::vector<LessonFolderEntry> entries =
-        scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder), word);
+        scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
+                          [this] { return services_.documents.IsWordAvailable(); });
     if (!entries.empty()) {
         mnuLecciones_->addSeparator();
         QMenu* external = mnuLecciones_->addMenu(QStringLiteral("Lecciones externas"));
