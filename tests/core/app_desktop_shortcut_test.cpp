@@ -54,6 +54,16 @@ TEST(DesktopShortcut, EntryRunsTheTargetWithTheSwitchInItsFolder) {
               std::string::npos);
 }
 
+// A program told its data folder passes it on, quoted like the program's path.
+TEST(DesktopShortcut, DataFolderIsCarriedOver) {
+    EXPECT_NE(shortcutEntryText(LauncherOption::Crono, "/usr/bin/teclora", "/srv/aula 3/datos")
+                  .find("\nExec=/usr/bin/teclora /Crono --data-dir \"/srv/aula 3/datos\"\n"),
+              std::string::npos);
+    EXPECT_NE(
+        shortcutEntryText(LauncherOption::Crono, "/usr/bin/teclora").find("\nExec=/usr/bin/teclora /Crono\n"),
+        std::string::npos);
+}
+
 TEST(DesktopShortcut, TargetIsTheExternalLessonsPathWhenGiven) {
     EXPECT_EQ(shortcutTarget(Modes({"/rutacarpetaleccionesexternas:/opt/otro/teclora"}, false), "/usr/bin/t"),
               "/opt/otro/teclora");

@@ -251,6 +251,22 @@ class LauncherBoardTest : public QObject {
                                        "ventana de elección."));
         QCOMPARE(board.dialogs.asked().front().title,
                  QString::fromUtf8("Elija la carpeta donde desea crear el acceso directo"));
+        // The chooser starts in a folder that exists (the desktop folder, else the home folder).
+        QVERIFY(QFileInfo(board.dialogs.asked().front().file.initialFolder).isDir());
+        // No data folder was given: the shortcut's program finds its own.
+        QVERIFY(!text.contains("--data-dir"));
+
+        // A data folder given in the environment goes with the shortcut.
+        qputenv("TECLORA_DATA_DIR", "/srv/aula 3");
+        board.dialogs.clear();
+        board.dialogs.answer(folder.path());
+        board.lanzador().ShortcutClick(LauncherOption::Crono);
+        qunsetenv("TECLORA_DATA_DIR");
+        QFile crono(folder.filePath("Teclora Crono.desktop"));
+        QVERIFY(crono.open(QIODevice::ReadOnly));
+        const std::string carried =
+            " /Crono --data-dir " + desktopExecArgument(board.services.context.dataFolder) + "\n";
+        QVERIFY(crono.readAll().contains(carried.c_str()));
 
         // Cancelled: a warning, nothing written.
         board.dialogs.clear();

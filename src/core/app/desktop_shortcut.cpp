@@ -62,7 +62,7 @@ std::string desktopStringValue(std::string_view value) {
     return out;
 }
 
-std::string shortcutEntryText(LauncherOption option, std::string_view target) {
+std::string shortcutEntryText(LauncherOption option, std::string_view target, std::string_view dataFolder) {
     const LauncherOptionInfo& o = launcherOption(option);
     const std::string folder = std::filesystem::path(std::string(target)).parent_path().string();
     std::string text = "[Desktop Entry]\n";
@@ -70,7 +70,9 @@ std::string shortcutEntryText(LauncherOption option, std::string_view target) {
     text += "Version=1.4\n";
     text += std::string("Name=Teclora ") + o.shortcutName + "\n";
     text += std::string("Comment=Arrancar la opción de Teclora \"") + o.messageName + "\"\n";
-    text += "Exec=" + desktopStringValue(desktopExecArgument(target) + " " + o.shortcutSwitch) + "\n";
+    std::string exec = desktopExecArgument(target) + " " + o.shortcutSwitch;
+    if (!dataFolder.empty()) exec += " --data-dir " + desktopExecArgument(dataFolder);
+    text += "Exec=" + desktopStringValue(exec) + "\n";
     text += "Path=" + desktopStringValue(folder) + "\n";
     text += "Icon=teclora\n";
     text += "Terminal=false\n";
@@ -78,10 +80,10 @@ std::string shortcutEntryText(LauncherOption option, std::string_view target) {
 }
 
 bool writeShortcut(std::string_view folder, LauncherOption option, std::string_view target,
-                   std::string* written) {
+                   std::string* written, std::string_view dataFolder) {
     const std::string path = (std::filesystem::path(std::string(folder)) / shortcutFileName(option)).string();
     if (written) *written = path;
-    return writeFileAtomically(path, shortcutEntryText(option, target), nullptr, 0755);
+    return writeFileAtomically(path, shortcutEntryText(option, target, dataFolder), nullptr, 0755);
 }
 
 std::string shortcutCreatedMessage(std::string_view folder, LauncherOption option) {

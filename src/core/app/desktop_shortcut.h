@@ -26,13 +26,16 @@ std::string desktopExecArgument(std::string_view argument);
 // characters, \s for a leading space.
 std::string desktopStringValue(std::string_view value);
 
-// The whole file (UTF-8): runs `target` with the option's switch in the target's folder.
-std::string shortcutEntryText(LauncherOption option, std::string_view target);
+// The whole file (UTF-8): runs `target` with the option's switch in the target's folder. A program
+// told its data folder passes it on (`dataFolder` not empty: "--data-dir" and the folder), so the
+// shortcut's program finds the same users and settings.
+std::string shortcutEntryText(LauncherOption option, std::string_view target,
+                              std::string_view dataFolder = {});
 
 // Writes the shortcut into `folder` (mode 0755) in one step; false when it cannot be written. The
 // path written is stored in `written` when given.
 bool writeShortcut(std::string_view folder, LauncherOption option, std::string_view target,
-                   std::string* written = nullptr);
+                   std::string* written = nullptr, std::string_view dataFolder = {});
 
 // The messages, in Spanish whatever the language (CP1252). `folder` is UTF-8, with its trailing slash.
 std::string shortcutCreatedMessage(std::string_view folder, LauncherOption option);

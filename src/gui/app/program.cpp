@@ -41,8 +41,8 @@ constexpr int kSplashPacingMs = 0;
 int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Teclora"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Curso de mecanografía Teclora"));
-    // The desktop matches the windows to their menu entry.
+    // No display name: Qt would append it to every window title. The desktop matches the windows to
+    // their menu entry through the desktop file name instead.
     QGuiApplication::setDesktopFileName(timedTestEdition ? QStringLiteral("teclora")
                                                          : QStringLiteral("teclora-course"));
 

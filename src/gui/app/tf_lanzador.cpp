@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +16,7 @@
 #include "core/app/desktop_shortcut.h"
 #include "core/content/generator_exam.h"
 #include "core/foundation/cp1252.h"
+#include "core/foundation/data_folder.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/common/placement.h"
@@ -364,10 +367,24 @@ void TFLanzador::PastimeClick(int index) {
     endProgram();
 }
 
+std::string TFLanzador::toldDataFolder() const {
+    // A data folder given on the command line or in the environment goes with the shortcut: started
+    // from the desktop, the program would otherwise look in its default folder.
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty()) arguments.removeFirst();
+    std::vector<std::string> args;
+    for (const QString& a : arguments) args.push_back(a.toStdString());
+    const bool told = dataDirArgument(args) || !qEnvironmentVariableIsEmpty("TECLORA_DATA_DIR");
+    return told ? services_.context.dataFolder : std::string();
+}
+
 void TFLanzador::ShortcutClick(LauncherOption option) {
     Dialogs& dialogs = services_.dialogs;
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    const auto chosen = dialogs.chooseFolder(toQString(shortcutFolderTitle()), desktop);
+    // The desktop folder of the user's settings when it exists; a chooser started on a folder that
+    // does not exist cannot choose anything.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir()) start = QDir::homePath();
+    const auto chosen = dialogs.chooseFolder(toQString(shortcutFolderTitle()), start);
     if (!chosen || chosen->isEmpty()) {
         dialogs.ShowMessageBox(shortcutNotCreatedMessage(), MessageKind::Warning);
         return;
@@ -376,7 +393,7 @@ void TFLanzador::ShortcutClick(LauncherOption option) {
     if (!folder.endsWith('/')) folder += '/';
     const QString program = programFile_.isEmpty() ? QCoreApplication::applicationFilePath() : programFile_;
     const std::string target = shortcutTarget(services_.modes, program.toStdString());
-    if (writeShortcut(folder.toStdString(), option, target)) {
+    if (writeShortcut(folder.toStdString(), option, target, nullptr, toldDataFolder())) {
         dialogs.ShowMessageBox(shortcutCreatedMessage(folder.toStdString(), option),
                                MessageKind::Information);
     } else {

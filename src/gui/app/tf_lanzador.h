@@ -77,6 +77,8 @@ class TFLanzador : public QDialog {
     void showBoard();
     void runGenerar();
     void endProgram();
+    // The data folder a shortcut passes on: the one this program was told, else nothing.
+    std::string toldDataFolder() const;
 
     WindowServices& services_;
     Windows& windows_;

@@ -33,14 +33,13 @@ std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& r
     return dialog.selectedFiles().front();
 }
 
-// The width at which the window manager shows a dialog's whole title, which it follows with the
-// program's name; the title bar's font is a little larger and bolder than the dialog's.
+// The width at which the window manager shows a dialog's whole title; the title bar's font is a
+// little larger and bolder than the dialog's.
 int widthForTitle(const QWidget& dialog, const QString& title) {
     QFont font = dialog.font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.15);
-    const QString shown = title + QStringLiteral(" \u2014 ") + QGuiApplication::applicationDisplayName();
-    const int wanted = QFontMetrics(font).horizontalAdvance(shown) + 140;  // room for the title buttons
+    const int wanted = QFontMetrics(font).horizontalAdvance(title) + 140;  // room for the title buttons
     const QScreen* screen = dialog.screen();
     const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 900;
     return std::min(wanted, most);
@@ -61,7 +60,14 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
 }
 
 std::optional<QString> QtDialogs::chooseFolder(const QString& title, const QString& initialFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(parent(), title, initialFolder);
+    QFileDialog dialog(parent(), title, initialFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Wide enough for the whole title: the window manager cuts what does not fit.
+    dialog.resize(std::max(dialog.sizeHint().width(), widthForTitle(dialog, title)),
+                  dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString folder = dialog.selectedFiles().front();
     if (folder.isEmpty()) return std::nullopt;
     return folder;
 }
