@@ -47,6 +47,18 @@ LessonResultsInput sample() {
 
 }  // namespace
 
+// The lesson label breaks its line for the window; the results' title and first line are one line.
+TEST(LessonResultsText, TitleOfALessonEndIsOneLine) {
+    for (const char* label : {"Lecci\xf3n n\xba 1\r\n(Metod. 1)", "Lecci\xf3n n\xba 1 \r\n  (Metod. 1)",
+                              "Lecci\xf3n n\xba 1\n(Metod. 1)"}) {
+        LessonEnd end;
+        end.lessonLabel = label;
+        const auto view = composeLessonResults(resultsOfLessonEnd(end, "Ana"), 0);
+        EXPECT_EQ(view.windowTitle, "Resultados para: Lecci\xf3n n\xba 1 (Metod. 1)") << label;
+        EXPECT_EQ(view.lines.front().find_first_of("\r\n"), std::string::npos) << label;
+    }
+}
+
 TEST(LessonResultsText, VerdictBoundaries) {
     struct Case {
         int grade;

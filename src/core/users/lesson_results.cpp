@@ -193,10 +193,36 @@ LessonResultsView composeLessonResults(const LessonResultsInput& in, int languag
     return v;
 }
 
+namespace {
+
+// The lesson label breaks its line for the window's label; a title is one line, so each break and the
+// blanks around it become one space.
+std::string oneLine(const std::string& label) {
+    std::string out;
+    out.reserve(label.size());
+    bool pendingSpace = false;
+    for (const char c : label) {
+        if (c == '\r' || c == '\n') {
+            pendingSpace = true;
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+            continue;
+        }
+        if (pendingSpace) {
+            if (c == ' ') continue;
+            pendingSpace = false;
+            if (!out.empty()) out += ' ';
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 LessonResultsInput resultsOfLessonEnd(const LessonEnd& end, const std::string& userName) {
     LessonResultsInput in;
     in.source = ResultsSource::MainWindow;
-    in.lessonTitle = end.lessonLabel;
+    in.lessonTitle = oneLine(end.lessonLabel);
     in.lessonNumber = end.lessonNumber;
     in.setIndex = end.setIndex;
     in.stats = end.stats;
