@@ -3,6 +3,7 @@
 // through the application-wide key filter, with a miss sent as a composed "á"; the typed row, the
 // arrow and the figures; both appearances, the cork board and the main menu panel.
 
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -110,6 +111,43 @@ class ClassicWindowTest : public QObject {
         QVERIFY(!w.built());
         QVERIFY(!w.findChild<QLabel*>("LabelACopiar"));
         QVERIFY(!w.timerPPM().isActive());
+    }
+
+    // Items the menus keep hidden whatever happens: the other courses are reached from the launcher,
+    // and one learner's work is not saved under another's name.
+    void hiddenItemsStayHiddenWhenTheirMenusOpen() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        for (const char* menu : {"mnuOpciones", "mnuUsuario"}) {
+            QMenu* m = w.findChild<QMenu*>(menu);
+            QVERIFY2(m, menu);
+            emit m->aboutToShow();
+        }
+        for (const char* name : {"mnuVerCore", "mnuVerInfantil", "mnuGuardarComoUsuario"}) {
+            QAction* a = w.findChild<QAction*>(name);
+            QVERIFY2(a, name);
+            QVERIFY2(!a->isVisible(), name);
+        }
+    }
+
+    // A lesson file added to the lessons folder while the program runs is listed the next time the
+    // menu opens.
+    void lessonsFolderIsReadEachTimeItsMenuOpens() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        QMenu* lessons = w.findChild<QMenu*>("mnuLecciones");
+        const auto listed = [lessons] {
+            emit lessons->aboutToShow();
+            for (QAction* a : lessons->findChildren<QAction*>())
+                if (a->text().contains("nueva.txt")) return true;
+            return false;
+        };
+        QVERIFY(!listed());
+        QFile file(fx.dir.filePath("nueva.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("asdf\n");
+        file.close();
+        QVERIFY(listed());
     }
 
     void typesLessonOneToItsEnd() {

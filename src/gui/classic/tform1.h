@@ -341,7 +341,6 @@ class TForm1 : public QDialog,
     std::array<QAction*, 4> languageItems_{};
     bool letterPlugin_ = false;
     bool running_ = false;
-    bool folderScanned_ = false;
     std::optional<LessonStart> pendingStart_;
 };
 

@@ -120,15 +120,13 @@ void TForm1::buildMenus() {
     for (QMenu* m : {mnuUsuario_, mnuLecciones_, mnuExamenes_, mnuJuegos_, mnuOpciones_, mnuAyuda_}) {
         connect(m, &QMenu::aboutToShow, this, [this] { engine_.stopTimers(); });
     }
-    // The external-lessons folder is read when a menu that lists it first opens, not at start-up.
+    // The external-lessons folder is read each time a menu that lists it opens (not at start-up), so
+    // lessons added while the program runs appear.
     for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
         connect(m, &QMenu::aboutToShow, this, [this] {
-            if (!folderScanned_) {
-                folderScanned_ = true;
-                lessonsFolder_ = scanLessonsFolder(
-                    lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
-                    [this] { return services_.documents.IsWordAvailable(); });
-            }
+            lessonsFolder_ =
+                scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
+                                  [this] { return services_.documents.IsWordAvailable(); });
             rebuildLessonMenus();
         });
     }
@@ -153,7 +151,8 @@ void TForm1::buildSessionMenu() {
     mnuUsuario_->addSeparator()->setObjectName("mnuUsuarioSeparator");
     item("mnuVerInformes2", [this] { session_->reports(); });
     item("mnuGuardarUsuario", [this] { session_->save(); });
-    item("mnuGuardarComoUsuario", [this] { session_->save(true); });
+    // Hidden: saving one learner's work under another's name is not offered.
+    item("mnuGuardarComoUsuario", [this] { session_->save(true); })->setVisible(false);
     mnuUsuario_->addSeparator();
     QAction* salir = mnuUsuario_->addAction(QString());
     salir->setObjectName("mnuSalir");
@@ -237,7 +236,8 @@ void TForm1::buildOptionsMenu() {
     mnuAparienciaClasica_ = optionAction(ClassicOption::AparienciaClasica);
     mnuAparienciaClasica_->setVisible(false);
 
-    // The other course versions, usable once their windows are there.
+    // The other course versions: hidden, as the launcher reaches those courses (choosing one here would
+    // end the program when that course closes).
     mnuVerCore_ = mnuOpciones_->addAction(QString());
     mnuVerCore_->setObjectName("mnuVerCore");
     connect(mnuVerCore_, &QAction::triggered, this,
@@ -246,6 +246,8 @@ void TForm1::buildOptionsMenu() {
     mnuVerInfantil_->setObjectName("mnuVerInfantil");
     connect(mnuVerInfantil_, &QAction::triggered, this,
             [this] { command([this] { openOtherCourse(LauncherTarget::ChildrenCourse); }); });
+    mnuVerCore_->setVisible(false);
+    mnuVerInfantil_->setVisible(false);
 
     mnuOpciones_->addSeparator();
     QAction* limit = mnuOpciones_->addAction(QString());
@@ -283,9 +285,6 @@ void TForm1::buildOptionsMenu() {
     }
     connect(mnuOpciones_, &QMenu::aboutToShow, this, [this] {
         mnuVerInformes_->setVisible(session_->loggedIn() && variant_ != ClassicVariant::SubZero);
-        const bool others = !variantRules(variant_).fewerOptions;
-        mnuVerCore_->setVisible(others && windows_.frontEnd(LauncherTarget::CoreWindow) != nullptr);
-        mnuVerInfantil_->setVisible(others && windows_.frontEnd(LauncherTarget::ChildrenCourse) != nullptr);
     });
 }
 
@@ -733,7 +732,7 @@ void TForm1::applyVariant() {
     for (QAction* a : mnuUsuario_->actions()) {
         const QString n = a->objectName();
         if (n == "mnuVerInformes2" || n == "mnuDarDeBaja" || n == "mnuGuardarUsuario" ||
-            n == "mnuGuardarComoUsuario" || n == "mnuUsuarioSeparator")
+            n == "mnuUsuarioSeparator")
             a->setVisible(rules.fullSessionMenu);
     }
     if (rules.reducedMenus) {
