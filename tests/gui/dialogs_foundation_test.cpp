@@ -1,7 +1,10 @@
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -169,6 +172,32 @@ class DialogsTest : public QObject {
         dialogs.ShowMessageBox(std::string("x"), MessageKind::Warning);
         whenModal<TFMensajes>([](TFMensajes* box) { box->btnNoClick(); });
         QCOMPARE(dialogs.AskYesNoCancel(QStringLiteral("?")), 2);
+    }
+
+    // The font dialog opens on the typing font as drawn (its installed family, its size in points),
+    // and a learner who changes only the size keeps the typeface, the weight and pixel sizing.
+    void fontDialogOpensOnTheCurrentFont() {
+        Language language;
+        QtDialogs dialogs(language);
+        QFont zone(QStringLiteral("Courier New"));
+        zone.setPixelSize(32);
+        zone.setBold(true);
+        const QString drawnFamily = QFontInfo(zone).family();
+        const qreal dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchY();
+        whenModal<QFontDialog>([&](QFontDialog* d) {
+            QCOMPARE(d->currentFont().family(), drawnFamily);
+            QVERIFY(d->currentFont().bold());
+            QCOMPARE(qRound(d->currentFont().pointSizeF() * dpi / 72.0), 32);
+            QFont bigger = d->currentFont();
+            bigger.setPointSizeF(48 * 72.0 / dpi);
+            d->setCurrentFont(bigger);
+            d->accept();
+        });
+        const auto chosen = dialogs.chooseFont(zone);
+        QVERIFY(chosen);
+        QCOMPARE(chosen->family(), QStringLiteral("Courier New"));
+        QCOMPARE(chosen->pixelSize(), 48);
+        QVERIFY(chosen->bold());
     }
 };
 

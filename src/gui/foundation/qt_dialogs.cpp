@@ -94,10 +94,23 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    // The program's fonts are sized in pixels and named by the family asked for ("Courier New"), while
+    // the dialog lists installed families and point sizes: shown as they are, it would open on its own
+    // default, and choosing only a size would change the typeface too. It opens on the font as drawn.
+    const QScreen* screen = parent() ? parent()->screen() : QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    const QFontInfo drawn(initial);
+    QFont shown = initial;
+    shown.setFamily(drawn.family());
+    if (initial.pixelSize() > 0) shown.setPointSizeF(initial.pixelSize() * 72.0 / dpi);
     bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parent());
+    QFont chosen = QFontDialog::getFont(&ok, shown, parent());
     if (!ok) return std::nullopt;
-    return f;
+    // The family the program asked for stays when the learner kept the typeface.
+    if (chosen.family() == drawn.family()) chosen.setFamily(initial.family());
+    if (initial.pixelSize() > 0 && chosen.pointSizeF() > 0)
+        chosen.setPixelSize(std::max(1, qRound(chosen.pointSizeF() * dpi / 72.0)));
+    return chosen;
 }
 
 void QtDialogs::ShowMessageBox(const QString& text, MessageKind kind) {
