@@ -130,6 +130,29 @@ class ClassicWindowTest : public QObject {
         }
     }
 
+    // The hints follow a language change like every other text of the window.
+    void hintsFollowTheLanguage() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        struct Hint {
+            const char* widget;
+            const char* spanish;
+            const char* english;
+        } hints[] = {
+            {"LabelACopiar", "Zona de escritura", "Writing area"},
+            {"imgCara", "Pulse para ver solo mascota", "Click to see only pet"},
+            {"LabelExplica", "Explicaciones de las lecciones", "Lessons Explanations"},
+        };
+        for (const Hint& h : hints) {
+            QWidget* widget = w.findChild<QWidget*>(h.widget);
+            QVERIFY2(widget, h.widget);
+            QCOMPARE(widget->toolTip(), QString::fromUtf8(h.spanish));
+        }
+        fx.context.language.setLanguage(1);
+        for (const Hint& h : hints) QCOMPARE(w.findChild<QWidget*>(h.widget)->toolTip(), QString(h.english));
+        fx.context.language.setLanguage(0);
+    }
+
     // A lesson file added to the lessons folder while the program runs is listed the next time the
     // menu opens.
     void lessonsFolderIsReadEachTimeItsMenuOpens() {

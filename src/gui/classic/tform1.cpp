@@ -274,12 +274,10 @@ void TForm1::buildZone() {
     labelError_ = makeLabel(panelLineas_, "LabelError", classicFont("Courier New", kErrorPixels, true, true),
                             kErrorLineColour);
     labelError_->setAlignment(Qt::AlignCenter);
-    const QString hint = toQString(services_.context.language.text(Txt::PanelWritingArea));
-    for (QWidget* w : std::initializer_list<QWidget*>{panelLineas_, labelACopiar_, labelSiguiente_,
-                                                      pbEscrito_, imgFlecha_, labelError_}) {
-        w->setToolTip(hint);
-        if (w != panelLineas_) w->installEventFilter(this);
-    }
+    // Their hint (the writing area's) is set with the other texts, in ApplyLanguage.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{labelACopiar_, labelSiguiente_, pbEscrito_, imgFlecha_, labelError_})
+        w->installEventFilter(this);
 }
 
 void TForm1::buildResults() {
@@ -309,7 +307,6 @@ void TForm1::buildResults() {
     imgCara_ = new SvgPicture(panelResultados_);
     imgCara_->setObjectName("imgCara");
     imgCara_->setCursor(Qt::PointingHandCursor);
-    imgCara_->setToolTip(toQString(services_.context.language.text(Txt::HintShowPetOnly)));
     connect(imgCara_, &SvgPicture::clicked, this, [this] { toggleResults(); });
 
     panelCara_ = new QWidget(this);
@@ -344,7 +341,6 @@ void TForm1::buildResults() {
     labelExplica_ = makeLabel(panelExplica_, "LabelExplica", classicFont("Verdana", 15), 0);
     labelExplica_->setWordWrap(true);
     labelExplica_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelExplica_->setToolTip(toQString(services_.context.language.text(Txt::PanelLessonExplanations)));
     for (QWidget* w : {static_cast<QWidget*>(labelArchivo_), static_cast<QWidget*>(labelExplica_)}) {
         w->installEventFilter(this);
     }
@@ -414,6 +410,12 @@ void TForm1::ApplyLanguage() {
     labelmnuPausa_->adjustSize();
     panelMenuGigante_->ApplyLanguage();
     if (!imgCaraG_->isHidden()) imgCaraG_->setToolTip(t(Txt::HintShowScoreByObjective));
+    const QString zoneHint = t(Txt::PanelWritingArea);
+    for (QWidget* w : std::initializer_list<QWidget*>{panelLineas_, labelACopiar_, labelSiguiente_,
+                                                      pbEscrito_, imgFlecha_, labelError_})
+        w->setToolTip(zoneHint);
+    imgCara_->setToolTip(t(Txt::HintShowPetOnly));
+    labelExplica_->setToolTip(t(Txt::PanelLessonExplanations));
     engine_.refreshAfterKey();
     refreshStats(engine_.snapshot());
     layoutWindow();
