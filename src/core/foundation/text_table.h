@@ -240,9 +240,11 @@ enum class Txt : int {
     MsgDocumentTypePrefix,
     MsgNotSupportedSuffix,
     MsgDocumentLoadFailed,
-    MsgFileHasNoText,  // a file or document with no line to type
-    FilterTextFile,    // the exam view's text save
-    PrintToPdfTitle,   // printing without a printer
+    MsgFileHasNoText,     // a file or document with no line to type
+    FilterTextFile,       // the exam view's text save
+    FilterPlainTextFile,  // the generator's save
+    AboutDescription,     // the About window's text, before the build
+    PrintToPdfTitle,      // printing without a printer
     FilterPdf,
     MessageOkCaption,  // the message box's OK picture, as the pause message names it
     AskExamWithDocument,

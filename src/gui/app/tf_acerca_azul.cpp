@@ -46,12 +46,8 @@ TFAcercaAzul::TFAcercaAzul(const Language& language, QWidget* parent)
 
 void TFAcercaAzul::ApplyLanguage() {
     labelTitle_->setText(QString("Teclora ") + kVersionText);
-    const bool en = language_.isEnglish();
-    labelText_->setText(
-        QString::fromUtf8(en ? "Typing course for learners at home, children and schools.\n\n"
-                             : "Curso de mecanografía para aprender en casa, para niños y para "
-                               "centros educativos.\n\n") +
-        QString::fromLatin1(kBuildText) + "\n" + QString::fromLatin1(kProgramWebAddress));
+    labelText_->setText(toQString(language_.text(Txt::AboutDescription)) + "\n\n" +
+                        QString::fromLatin1(kBuildText) + "\n" + QString::fromLatin1(kProgramWebAddress));
     btnCerrar_->setText(toQString(language_.text(Txt::ButtonClose)));
 }
 

@@ -376,8 +376,7 @@ void TFGenerar::BitBtnGuardarEnDiscoClick() {
     const Language& lang = services_.context.language;
     FileDialogRequest request;
     request.title = toQString(lang.text(Txt::GeneratorSaveToDisk));
-    request.filter = lang.value() == kEnglish ? QStringLiteral("Plain text files (*.txt)|*.txt")
-                                              : QStringLiteral("Archivos de texto sin formato (*.txt)|*.txt");
+    request.filter = toQString(lang.text(Txt::FilterPlainTextFile));
     request.defaultSuffix = QStringLiteral("txt");
     request.mustExist = false;
     const auto chosen = services_.dialogs.saveFile(request);
