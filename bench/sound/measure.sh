@@ -3,8 +3,10 @@
 # server with a null sink, its monitor recorded with the arrival time of every millisecond, keys sent
 # with XTest at known times into a running timed test under its own Xvfb. Prints, for 30 keys 400 ms
 # apart and 10 keys 60 ms apart: clicks heard of keys sent, clicks cut short, onset median and p90,
-# first key; the resident memory of the window before and during a test (and how much of it is the
-# libraries that the sound module brought in), and the CPU it uses during a test with no key pressed.
+# first key; then 4 keys a minute apart (every click after a minute of silence). For each: the resident
+# memory of the window before and during a test (and how much of it is the libraries that the sound
+# module brought in), the CPU per key and the CPU over 10 s of the test with no key pressed, all
+# threads counted, beside a minimal Qt program with one edit box (built here) in the same run.
 # Run from the project root after scripts/build.sh. It installs what it needs
 # (scripts/install-deps.sh --sound-bench: pulseaudio, pulseaudio-utils, libpulse-dev, libxtst-dev, xdotool).
 set -euo pipefail
@@ -26,6 +28,9 @@ mkdir -m 700 "$work/run" "$work/data"
 export XDG_RUNTIME_DIR=$work/run
 tool=$work/click_onsets
 cc -O2 -o "$tool" "$root/bench/sound/click_onsets.c" -lpulse-simple -lpulse -lX11 -lXtst -lpthread -lm
+floor=$work/edit_box
+# shellcheck disable=SC2046 # pkg-config prints several words
+g++ -O2 -fPIC -std=c++20 -o "$floor" "$root/bench/sound/edit_box.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
 # The sound server: a null sink at 48 kHz, reached only through a private socket.
 cat >"$work/server.pa" <<PA
@@ -50,7 +55,32 @@ for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 
 printf 'a%.0s' $(seq 400) >"$work/data/prueba.txt"
 
 rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The CPU of every thread of process $1, one line each: id, run time in ns (schedstat), clock ticks of
+# user and system time (stat, after the name in parentheses), name.
+thread_cpu() {
+    local t
+    for t in /proc/"$1"/task/*; do
+        printf '%s %s %s %s\n' "${t##*/}" "$(cut -d' ' -f1 "$t/schedstat")" \
+            "$(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')" "$(tr ' ' _ <"$t/comm")"
+    done 2>/dev/null
+}
+# Milliseconds of CPU between two snapshots of thread_cpu ($1 before, $2 after), all threads; with
+# "threads" as $3, one line per thread that ran. Threads that ended in between are not counted.
+cpu_between() {
+    awk -v detail="${3:-}" 'NR == FNR { ns[$1] = $2; ticks[$1] = $3; next }
+        { d = $2 - ns[$1]; total += d; t += $3 - ticks[$1]
+          if (detail != "" && d > 0) part = part sprintf(" %s %.1f", $4, d / 1e6) }
+        END { printf "%.1f ms (%d ticks of 10 ms)%s", total / 1e6, t, part == "" ? "" : ";" part }' "$1" "$2"
+}
+# The CPU of process $1 over 10 s with nothing sent to it; sets idle_ms.
+idle_cpu() {
+    thread_cpu "$1" >"$work/cpu-a"
+    sleep 10
+    thread_cpu "$1" >"$work/cpu-b"
+    idle_ms=$(cpu_between "$work/cpu-a" "$work/cpu-b" | cut -d' ' -f1)
+    echo "CPU over 10 s without keys, all threads: $(cpu_between "$work/cpu-a" "$work/cpu-b" threads)"
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
 # Resident MiB of the mappings of the files listed in $2 (one path a line) in process $1.
 rss_of_files() {
     awk -v list="$2" 'BEGIN { while ((getline f < list) > 0) want[f] = 1 }
@@ -89,22 +119,53 @@ run_test() {
     sleep 1.5
     xdotool key Escape  # closes the notice; the clock starts with the first key
     sleep 1
+    thread_cpu $app >"$work/keys-a"
     "$tool" "$clip" "$@"
-    echo "sound stream: $(pactl list sink-inputs | grep -E 'Latency|Sample Specification' | xargs echo)"
+    thread_cpu $app >"$work/keys-b"
+    echo "CPU per key, all threads: $(ratio "$(cpu_between "$work/keys-a" "$work/keys-b" | cut -d' ' -f1)" "$1") ms" \
+        "(keys and the rest of the recording; $(cpu_between "$work/keys-a" "$work/keys-b" threads))"
+    echo "sound stream: $(pactl list sink-inputs | grep -E 'Corked|Latency|Sample Specification' | xargs echo)"
     echo "resident memory (MiB): $before before the test, $(rss $app) during it," \
         "$(rss_of_files $app "$work/sound-only") of it the sound module's libraries"
-    local t0
-    t0=$(cpu_ticks $app)
-    sleep 10
-    echo "CPU over 10 s of the test without keys (clock ticks of 1/$(getconf CLK_TCK) s): $(($(cpu_ticks $app) - t0))"
+    idle_cpu $app
+    echo "idle CPU ratio to the edit box: $(ratio "$idle_ms" "$floor_idle_ms")"
+    kill $app
+    wait $app 2>/dev/null || true
+}
+
+# The floor: the edit box program, its idle CPU and its CPU per key (30 keys 400 ms apart).
+run_floor() {
+    "$floor" >/dev/null 2>&1 &
+    local app=$!
+    pids+=($app)
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^edit box$' | head -1)
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    sleep 3
+    idle_cpu $app
+    floor_idle_ms=$idle_ms
+    thread_cpu $app >"$work/keys-a"
+    for _ in $(seq 30); do
+        xdotool key a
+        sleep 0.4
+    done
+    thread_cpu $app >"$work/keys-b"
+    echo "CPU per key, all threads: $(ratio "$(cpu_between "$work/keys-a" "$work/keys-b" | cut -d' ' -f1)" 30) ms"
+    echo "resident memory (MiB): $(rss $app)"
     kill $app
     wait $app 2>/dev/null || true
 }
 
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "== the edit box program (floor)"
+run_floor
+echo
 echo "== 30 keys, 400 ms apart"
 run_test 30 400
 echo
 echo "== 10 keys, 60 ms apart"
 run_test 10 60
+echo
+echo "== 4 keys, a minute apart (each click after a minute of silence; the first after the test's start)"
+run_test 4 60000
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
