@@ -32,9 +32,13 @@ floor=$work/edit_box
 # shellcheck disable=SC2046 # pkg-config prints several words
 g++ -O2 -fPIC -std=c++20 -o "$floor" "$root/bench/sound/edit_box.cpp" $(pkg-config --cflags --libs Qt6Widgets)
 
-# The sound server: a null sink at 48 kHz, reached only through a private socket.
+# The sound server: a null sink at 48 kHz, reached only through a private socket. Without rewinds: a
+# sink rewinds to start a stream that resumes at once, over what it has already mixed, but its monitor
+# cannot take back what it has already recorded, so a rewound start would be recorded with its first
+# fraction of a millisecond missing and too early. Without them a clip starts after what the sink has
+# already mixed: the later of the two, as a device that cannot rewind plays it.
 cat >"$work/server.pa" <<PA
-load-module module-null-sink sink_name=teclora_bench rate=48000
+load-module module-null-sink sink_name=teclora_bench rate=48000 norewinds=1
 load-module module-native-protocol-unix socket=$work/pulse.sock auth-anonymous=1
 set-default-sink teclora_bench
 PA
@@ -159,13 +163,17 @@ run_floor() {
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "== the edit box program (floor)"
 run_floor
-echo
-echo "== 30 keys, 400 ms apart"
-run_test 30 400
-echo
-echo "== 10 keys, 60 ms apart"
-run_test 10 60
-echo
-echo "== 4 keys, a minute apart (each click after a minute of silence; the first after the test's start)"
-run_test 4 60000
+# SOUND_BENCH_CASES picks some of the cases (default all three).
+for case in ${SOUND_BENCH_CASES:-400 60 minute}; do
+    echo
+    case $case in
+        400) echo "== 30 keys, 400 ms apart" && run_test 30 400 ;;
+        60) echo "== 10 keys, 60 ms apart" && run_test 10 60 ;;
+        minute)
+            echo "== 4 keys, a minute apart (each click after a minute of silence; the first after the test's start)"
+            run_test 4 60000
+            ;;
+        *) echo "unknown case $case (400, 60, minute)" >&2 && exit 2 ;;
+    esac
+done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -3,6 +3,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -123,8 +124,11 @@ bool PulseSoundPlayer::openStream(int rate) {
         if (!PA_STREAM_IS_GOOD(state)) return false;
         pa_threaded_mainloop_wait(loop_);
     }
+    // A play() writes this much at once: the stream starts when it holds its pre-buffer.
     const pa_buffer_attr* granted = pa_stream_get_buffer_attr(stream_);
-    bufferBytes_ = granted && granted->tlength != unset ? granted->tlength : frames * 2;
+    bufferBytes_ = granted && granted->tlength != unset
+                       ? std::max(granted->tlength, granted->prebuf == unset ? 0 : granted->prebuf)
+                       : frames * 2;
     bufferBytes_ -= bufferBytes_ % sizeof(std::int16_t);
     tailFrames_ = static_cast<std::size_t>(std::int64_t{rate} * kTailMicroseconds / 1000000);
     state_ = State::Corked;
@@ -183,11 +187,12 @@ void PulseSoundPlayer::onCorkTime(pa_mainloop_api*, pa_time_event*, const timeva
 }
 
 void PulseSoundPlayer::play(SoundModule module, std::string_view name, bool loop) {
-    if (!open_) return;
+    if (!open_ || !mixer_->hasSound(module, name)) return;  // an unknown name leaves the clip playing
     pa_threaded_mainloop_lock(loop_);
     mixer_->play(module, name, loop);
-    if (state_ != State::Running && mixer_->isPlaying() && pa_stream_get_state(stream_) == PA_STREAM_READY) {
-        // What is left in the stream is silence: drop it, so the clip's first buffer plays next.
+    if (pa_stream_get_state(stream_) == PA_STREAM_READY) {
+        // What the stream holds is silence or the clip this one cuts off: drop it, so that the new
+        // clip's first buffer plays next, however long the stream's buffer is.
         forget(pa_stream_flush(stream_, nullptr, nullptr));
         write(bufferBytes_);
         if (state_ == State::Corked) forget(pa_stream_cork(stream_, 0, nullptr, nullptr));

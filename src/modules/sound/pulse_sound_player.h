@@ -22,9 +22,10 @@ namespace teclora {
 
 class PulseSoundPlayer : public MixerSoundPlayer {
   public:
-    // The stream's target length: how late at most a sound starts while the stream runs. As for
-    // the SDL stream, shorter buffers let it run dry now and then.
-    static constexpr int kBufferMicroseconds = 3500;
+    // The stream's target length. A play() drops what the stream holds and writes the new clip's
+    // first buffer at once, so this is not how late a sound starts; it is the slack the feeding
+    // thread has on a busy machine (at 3.5 ms clicks had gaps with two busy cores).
+    static constexpr int kBufferMicroseconds = 20000;
     // Silence written after a clip before the stream is left to run dry.
     static constexpr int kTailMicroseconds = 3500;
     // From running dry to the cork: the server and the device play what they hold meanwhile, so no
