@@ -3,7 +3,7 @@
 # server with a null sink, its monitor recorded with the arrival time of every millisecond, keys sent
 # with XTest at known times into a running timed test under its own Xvfb. Prints, for 30 keys 400 ms
 # apart and 10 keys 60 ms apart: clicks heard of keys sent, clicks cut short, onset median and p90,
-# first key; then 4 keys a minute apart (every click after a minute of silence). For each: the resident
+# first key; then 6 keys a minute apart (every click after a minute of silence). For each: the resident
 # memory of the window before and during a test (and how much of it is the libraries that the sound
 # module brought in), the CPU per key and the CPU over 10 s of the test with no key pressed, all
 # threads counted, beside a minimal Qt program with one edit box (built here) in the same run.
@@ -126,9 +126,14 @@ run_test() {
     thread_cpu $app >"$work/keys-a"
     "$tool" "$clip" "$@"
     thread_cpu $app >"$work/keys-b"
-    echo "CPU per key, all threads: $(ratio "$(cpu_between "$work/keys-a" "$work/keys-b" | cut -d' ' -f1)" "$1") ms" \
-        "(keys and the rest of the recording; $(cpu_between "$work/keys-a" "$work/keys-b" threads))"
-    echo "sound stream: $(pactl list sink-inputs | grep -E 'Corked|Latency|Sample Specification' | xargs echo)"
+    if [ "$2" -lt 10000 ]; then
+        echo "CPU per key, all threads: $(ratio "$(cpu_between "$work/keys-a" "$work/keys-b" | cut -d' ' -f1)" "$1") ms" \
+            "(keys and the rest of the recording; $(cpu_between "$work/keys-a" "$work/keys-b" threads))"
+    else  # minutes of the test's running clock: no figure per key
+        echo "CPU over the whole recording: $(cpu_between "$work/keys-a" "$work/keys-b" threads)"
+    fi
+    echo "threads (id, nice, name): $(ps -L -o tid=,ni=,comm= -p $app | xargs echo)"
+    echo "sound stream: $(pactl list sink-inputs | grep -E 'media.name|Corked|Latency|Sample Specification' | xargs echo)"
     echo "resident memory (MiB): $before before the test, $(rss $app) during it," \
         "$(rss_of_files $app "$work/sound-only") of it the sound module's libraries"
     idle_cpu $app
@@ -170,8 +175,8 @@ for case in ${SOUND_BENCH_CASES:-400 60 minute}; do
         400) echo "== 30 keys, 400 ms apart" && run_test 30 400 ;;
         60) echo "== 10 keys, 60 ms apart" && run_test 10 60 ;;
         minute)
-            echo "== 4 keys, a minute apart (each click after a minute of silence; the first after the test's start)"
-            run_test 4 60000
+            echo "== 6 keys, a minute apart (each click after a minute of silence; the first after the test's start)"
+            run_test 6 60000
             ;;
         *) echo "unknown case $case (400, 60, minute)" >&2 && exit 2 ;;
     esac
