@@ -22,7 +22,7 @@
 
 #define RATE 48000
 #define CHUNK (RATE / 1000) /* one millisecond */
-#define MAX_SECONDS 300
+#define MAX_SECONDS 420
 #define MAX_CHUNKS (MAX_SECONDS * 1000)
 #define MAX_KEYS 1000
 
