@@ -96,6 +96,18 @@ rss_of_files() {
   ldd "$root/build/src/app/libteclora-sound.so" | awk '$3 ~ /^\// {print $3}' | xargs -r readlink -f
 } >"$work/sound-libraries"
 
+# The visible window named $1, once it is there. A search fails now and then when another window
+# vanishes while it walks the tree (the splash, the program before): it is tried again.
+find_window() {
+    local found=""
+    for _ in 1 2 3 4 5; do
+        found=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1) &&
+            [ -n "$found" ] && break
+        sleep 0.5
+    done
+    echo "$found"
+}
+
 # Starts the program, starts a test of 5 minutes on the text through the real dialogs, then runs the
 # key sender and recorder with the arguments given.
 run_test() {
@@ -103,7 +115,7 @@ run_test() {
     local app=$!
     pids+=($app)
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rapitest$' | head -1)
+    window=$(find_window '^Rapitest$')
     sleep 3
     local before
     before=$(rss $app)
@@ -148,7 +160,7 @@ run_floor() {
     local app=$!
     pids+=($app)
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^edit box$' | head -1)
+    window=$(find_window '^edit box$')
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     sleep 3
     idle_cpu $app
