@@ -62,11 +62,14 @@ rss() { awk '/VmRSS/ {printf "%.1f", $2/1024}' "/proc/$1/status"; }
 # The CPU of every thread of process $1, one line each: id, run time in ns (schedstat), clock ticks of
 # user and system time (stat, after the name in parentheses), name.
 thread_cpu() {
-    local t
+    local t ns ticks name
     for t in /proc/"$1"/task/*; do
-        printf '%s %s %s %s\n' "${t##*/}" "$(cut -d' ' -f1 "$t/schedstat")" \
-            "$(sed 's/.*) //' "$t/stat" | awk '{print $12 + $13}')" "$(tr ' ' _ <"$t/comm")"
-    done 2>/dev/null
+        # A thread that ends while it is read is left out.
+        ns=$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null) || continue
+        ticks=$(sed 's/.*) //' "$t/stat" 2>/dev/null | awk '{print $12 + $13}')
+        name=$(tr ' ' _ <"$t/comm" 2>/dev/null) || continue
+        [ -n "$ns" ] && [ -n "$ticks" ] && printf '%s %s %s %s\n' "${t##*/}" "$ns" "$ticks" "$name"
+    done
 }
 # Milliseconds of CPU between two snapshots of thread_cpu ($1 before, $2 after), all threads; with
 # "threads" as $3, one line per thread that ran. Threads that ended in between are not counted.
@@ -108,7 +111,7 @@ find_window() {
     echo "$found"
 }
 
-# Starts the program, starts a test of 5 minutes on the text through the real dialogs, then runs the
+# Starts the program, starts a test of 9 minutes on the text through the real dialogs, then runs the
 # key sender and recorder with the arguments given.
 run_test() {
     "$bin" --data-dir "$work/data" >"$work/program.log" 2>&1 &
@@ -130,7 +133,7 @@ run_test() {
     xdotool key Return
     timeout 20 xdotool search --sync --onlyvisible --name 'Escriba el tiempo|Enter the time' >/dev/null
     sleep 0.5
-    xdotool type 5
+    xdotool type 9  # minutes: longer than the slowest case
     xdotool key Return
     sleep 1.5
     xdotool key Escape  # closes the notice; the clock starts with the first key
