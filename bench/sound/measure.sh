@@ -68,7 +68,7 @@ thread_cpu() {
         ns=$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null) || continue
         ticks=$(sed 's/.*) //' "$t/stat" 2>/dev/null | awk '{print $12 + $13}')
         name=$(tr ' ' _ <"$t/comm" 2>/dev/null) || continue
-        [ -n "$ns" ] && [ -n "$ticks" ] && printf '%s %s %s %s\n' "${t##*/}" "$ns" "$ticks" "$name"
+        if [ -n "$ns" ] && [ -n "$ticks" ]; then printf '%s %s %s %s\n' "${t##*/}" "$ns" "$ticks" "$name"; fi
     done
 }
 # Milliseconds of CPU between two snapshots of thread_cpu ($1 before, $2 after), all threads; with
