@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
         for (int k = 0; text && k < keys; ++k) {
             long pressedSample = 0;
             while (pressedSample < samples && SAMPLE_TIME(pressedSample) < pressed[k]) ++pressedSample;
-            fprintf(text, "%d %ld %ld\n", k + 1, pressedSample, onsetSample[k]);
+            fprintf(text, "%d %ld %ld %.3f\n", k + 1, pressedSample, onsetSample[k], pressed[k]);
         }
         if (text) fclose(text);
     }
