@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
-  libsodium-dev libzip-dev libsdl2-dev
+  libsodium-dev libzip-dev libsdl2-dev libpulse-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick libx11-dev
   desktop-file-utils appstream xdotool
@@ -19,7 +19,7 @@ packages=(
 )
 # The sound measurement: a private sound server, its recorder (libpulse-simple), keys sent with XTest.
 if [ "${1:-}" = "--sound-bench" ]; then
-  packages+=(pulseaudio pulseaudio-utils libpulse-dev libxtst-dev xdotool)
+  packages+=(pulseaudio pulseaudio-utils libxtst-dev xdotool)
 fi
 # The libFuzzer targets: clang and its sanitizer and fuzzer run-time libraries.
 if [ "${1:-}" = "--fuzz" ]; then

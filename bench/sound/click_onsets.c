@@ -5,6 +5,7 @@
  * the recording by matching the clip's first milliseconds, and follows the clip to see how much of it
  * was played.
  * Usage: click_onsets <clip.wav> <keys> <interval ms> [key name, default "a"]
+ * With CLICK_ONSETS_DUMP set, the recording is also written to that file (see below).
  * The sink must run at 48000 Hz (the measuring script loads it so). */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
@@ -21,7 +22,7 @@
 
 #define RATE 48000
 #define CHUNK (RATE / 1000) /* one millisecond */
-#define MAX_SECONDS 120
+#define MAX_SECONDS 420
 #define MAX_CHUNKS (MAX_SECONDS * 1000)
 #define MAX_KEYS 1000
 
@@ -220,6 +221,23 @@ int main(int argc, char** argv) {
                 p = q + 1;
                 break;
             }
+    }
+
+    /* CLICK_ONSETS_DUMP=file: the recording (raw mono 16-bit) and, beside it in file.txt, each
+     * key's press and onset as sample numbers, for a closer look at a click gone wrong. */
+    const char* dump = getenv("CLICK_ONSETS_DUMP");
+    if (dump) {
+        FILE* raw = fopen(dump, "wb");
+        char name[4096];
+        snprintf(name, sizeof name, "%s.txt", dump);
+        FILE* text = fopen(name, "w");
+        if (raw) fwrite(recording, sizeof(int16_t), (size_t)samples, raw), fclose(raw);
+        for (int k = 0; text && k < keys; ++k) {
+            long pressedSample = 0;
+            while (pressedSample < samples && SAMPLE_TIME(pressedSample) < pressed[k]) ++pressedSample;
+            fprintf(text, "%d %ld %ld %.3f\n", k + 1, pressedSample, onsetSample[k], pressed[k]);
+        }
+        if (text) fclose(text);
     }
 
     int heard = 0, cut = 0;

@@ -105,6 +105,45 @@ TEST_F(ClipMixerTest, AClipReplacedWhilePlayingEndsWithItsOldSamples) {
     EXPECT_EQ(pull(2), (Samples{7, 0}));
 }
 
+// An output that stops asking while nothing plays: it may pause only after `tail` frames of silence
+// have followed the last clip sample, and a play() keeps it going before its first buffer is mixed.
+TEST_F(ClipMixerTest, TheOutputMayPauseOnlyAfterATailOfSilence) {
+    constexpr std::size_t kTail = 4;
+    EXPECT_FALSE(mixer.mayPause(kTail));  // nothing handed out yet
+    pull(4);
+    EXPECT_TRUE(mixer.mayPause(kTail));
+
+    mixer.play(SoundModule::Program, "ACIERTO", false);  // 5 frames
+    EXPECT_FALSE(mixer.mayPause(kTail));                 // not mixed yet: the output must not stop
+    EXPECT_EQ(mixer.silentFrames(), 0u);
+    pull(3);
+    EXPECT_EQ(mixer.silentFrames(), 0u);
+    pull(3);  // the last two frames of the clip and one of silence
+    EXPECT_EQ(mixer.silentFrames(), 1u);
+    EXPECT_FALSE(mixer.mayPause(kTail));
+    pull(2);
+    EXPECT_FALSE(mixer.mayPause(kTail));
+    pull(1);
+    EXPECT_TRUE(mixer.mayPause(kTail));
+
+    // A clip that ends exactly with a buffer leaves no silence in it.
+    mixer.play(SoundModule::Program, "ACIERTO", false);
+    pull(5);
+    EXPECT_EQ(mixer.silentFrames(), 0u);
+    pull(4);
+    EXPECT_TRUE(mixer.mayPause(kTail));
+
+    // A loop never lets it pause; stopping one counts the silence from the stop.
+    mixer.play(SoundModule::Library, "ACIERTO", true);
+    for (int i = 0; i < 5; ++i) pull(3);
+    EXPECT_FALSE(mixer.mayPause(kTail));
+    mixer.stop();
+    pull(3);
+    EXPECT_FALSE(mixer.mayPause(kTail));
+    pull(1);
+    EXPECT_TRUE(mixer.mayPause(kTail));
+}
+
 // An output thread that takes one millisecond of samples every millisecond, as a sound device does.
 class RunningOutput {
   public:

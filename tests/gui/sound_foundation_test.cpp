@@ -11,6 +11,7 @@
 #include "core/foundation/wave_clip.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
+#include "modules/sound/pulse_sound_player.h"
 #include "modules/sound/sdl_sound_player.h"
 
 using namespace teclora;
@@ -37,10 +38,18 @@ std::vector<std::int16_t> audible(std::vector<std::int16_t> samples) {
 }
 
 // SDL's sound output for the next player: "disk" writes the stream into a file at the pace of a
-// device, "dummy" throws it away at that pace, an unknown name is a machine without a device.
+// device, "dummy" throws it away at that pace, an unknown name is a machine without a device. The
+// module is told to use it even where a PulseAudio server answers.
 void useOutput(const QByteArray& driver, const QString& file = QString()) {
+    qputenv("TECLORA_SOUND_OUTPUT", "sdl");
     qputenv("SDL_AUDIODRIVER", driver);
     qputenv("SDL_DISKAUDIOFILE", file.toLocal8Bit());
+}
+
+// No PulseAudio server for the next player: its socket is a path where nothing listens.
+void useNoPulseServer(const QTemporaryDir& dir) {
+    qputenv("PULSE_SERVER", "unix:" + dir.filePath("no-server").toLocal8Bit());
+    qunsetenv("TECLORA_SOUND_OUTPUT");
 }
 
 }  // namespace
@@ -156,6 +165,34 @@ class SoundTest : public QObject {
         QVERIFY(!player->isPlaying());
         QVERIFY(sounds.PlayChildrenSound("ACIERTO", ChildrenSoundOptions::kDoNotInterrupt));
         player->stop();
+    }
+
+    // Without a PulseAudio server the PulseAudio output stays closed and silent (it never starts a
+    // server of its own), and the module plays through SDL instead.
+    void withoutAPulseServerTheModuleFallsBackToSdl() {
+        QTemporaryDir dir;
+        useNoPulseServer(dir);
+        {
+            PulseSoundPlayer pulse;
+            QVERIFY(!pulse.streamOpen());
+            QVERIFY(pulse.corked());
+            addProgramSounds(pulse, nullptr);
+            QVERIFY(pulse.hasSound(SoundModule::Program, "ACIERTO"));
+            FeedbackSounds sounds(pulse);
+            sounds.PlayFeedback("FALLO");
+            QVERIFY(!pulse.isPlaying());
+            QElapsedTimer waited;
+            waited.start();
+            pulse.waitUntilFinished();
+            QVERIFY(waited.elapsed() < 100);
+        }
+
+        auto player = makeProgramSoundPlayer(nullptr);  // SDL's "dummy" output, set by init()
+        QVERIFY(player);
+        player->play(SoundModule::Program, "FALLO", false);
+        QVERIFY(player->isPlaying());  // a closed output would not be playing
+        QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 2000);
+        qunsetenv("PULSE_SERVER");
     }
 
     void soundsFromMemoryArePlayableAndBrokenOnesRefused() {

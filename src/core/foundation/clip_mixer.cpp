@@ -25,6 +25,7 @@ void ClipMixer::play(SoundModule module, std::string_view name, bool loop) {
         position_ = 0;
         loop_ = loop;
         ++plays_;
+        silent_ = 0;
     }
     ended_.notify_all();  // a wait for the clip just cut off is over
 }
@@ -51,6 +52,11 @@ void ClipMixer::waitUntilFinished() {
                       [&] { return !current_ || plays_ != play; });
 }
 
+std::size_t ClipMixer::silentFrames() const {
+    std::lock_guard lock(mutex_);
+    return silent_;
+}
+
 void ClipMixer::mix(std::int16_t* out, std::size_t frames) {
     std::size_t done = 0;
     bool ended = false;
@@ -69,6 +75,7 @@ void ClipMixer::mix(std::int16_t* out, std::size_t frames) {
                 ended = true;
             }
         }
+        silent_ = done == 0 ? silent_ + frames : frames - done;
     }
     std::fill(out + done, out + frames, std::int16_t{0});
     if (ended) ended_.notify_all();

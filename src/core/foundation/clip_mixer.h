@@ -47,6 +47,13 @@ class ClipMixer : public SoundPlayer {
     // Fills `out` with the next `frames` samples: the clip playing, then silence.
     void mix(std::int16_t* out, std::size_t frames);
 
+    // Frames of silence handed out since the last sample of a clip (all of them when none has played;
+    // 0 from a play() until its clip has ended). An output that may pause waits for some silence
+    // after a clip, so that the clip's end has left its buffers before it stops asking.
+    std::size_t silentFrames() const;
+    // True once at least `tail` frames of silence have followed the last clip: the output may stop.
+    bool mayPause(std::size_t tail) const { return silentFrames() >= tail; }
+
   private:
     using Clip = std::shared_ptr<const std::vector<std::int16_t>>;
 
@@ -58,6 +65,7 @@ class ClipMixer : public SoundPlayer {
     std::size_t position_ = 0;  // next frame of current_
     bool loop_ = false;
     std::uint64_t plays_ = 0;  // counts play() calls, so a wait knows its clip was replaced
+    std::size_t silent_ = 0;   // see silentFrames()
 };
 
 }  // namespace teclora

@@ -3,18 +3,11 @@
 
 #include <SDL.h>
 
-#include <QFile>
-#include <string_view>
-
-#include "core/foundation/wave_clip.h"
-
 namespace teclora {
 namespace {
 
 // When the device does not tell its own rate; the server converts whatever it is given.
 constexpr int kFallbackRate = 48000;
-// No sound file of ours is anywhere near this; it only bounds what a broken file makes us read.
-constexpr qint64 kMaxWaveBytes = 16 << 20;
 
 // The rate the default device runs at, so that the server has nothing to convert.
 int deviceRate() {
@@ -60,39 +53,8 @@ void SdlSoundPlayer::fill(void* mixer, std::uint8_t* stream, int bytes) {
                                         static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
 }
 
-void SdlSoundPlayer::addSound(SoundModule module, const std::string& name, const QUrl& source) {
-    QFile file(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
-                                                       : source.toLocalFile());
-    if (file.open(QIODevice::ReadOnly)) addSoundData(module, name, file.read(kMaxWaveBytes));
-}
-
-bool SdlSoundPlayer::addSoundData(SoundModule module, const std::string& name, const QByteArray& wave) {
-    std::string error;
-    const auto clip =
-        readWave(std::string_view(wave.constData(), static_cast<std::size_t>(wave.size())), error);
-    if (!clip) return false;
-    mixer_->addClip(module, name, resampleMono(clip->samples, clip->rate, mixer_->rate()));
-    return true;
-}
-
-bool SdlSoundPlayer::hasSound(SoundModule module, std::string_view name) const {
-    return mixer_->hasSound(module, name);
-}
-
 void SdlSoundPlayer::play(SoundModule module, std::string_view name, bool loop) {
     if (device_) mixer_->play(module, name, loop);
-}
-
-void SdlSoundPlayer::stop() {
-    mixer_->stop();
-}
-
-bool SdlSoundPlayer::isPlaying() const {
-    return device_ && mixer_->isPlaying();
-}
-
-void SdlSoundPlayer::waitUntilFinished() {
-    if (device_) mixer_->waitUntilFinished();
 }
 
 }  // namespace teclora

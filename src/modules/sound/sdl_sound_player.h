@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's sounds on the sound device: one SDL2 output stream opened with the player and kept
-// open while the program runs, fed every few milliseconds from the clip mixer (silence when nothing
-// plays). A click written into it is heard within one buffer, and no stream is ever opened or
-// drained per sound. Without a device, or when it fails to open, every sound is silent.
+// The program's sounds through SDL2, for machines without a PulseAudio server: one output stream
+// opened with the player and kept open while the program runs, fed every few milliseconds from the
+// clip mixer (silence when nothing plays). A click written into it is heard within one buffer, and
+// no stream is ever opened or drained per sound. Its thread never sleeps while the stream is open
+// (SDL2 keeps a paused device fed too), which is why PulseSoundPlayer comes first. Without a
+// device, or when it fails to open, every sound is silent.
 
-#include <QByteArray>
-#include <QUrl>
 #include <cstdint>
-#include <memory>
-#include <string>
 
-#include "core/foundation/clip_mixer.h"
-#include "platform/sound/loadable_sound_player.h"
+#include "modules/sound/mixer_sound_player.h"
 
 namespace teclora {
 
-class SdlSoundPlayer : public LoadableSoundPlayer {
+class SdlSoundPlayer : public MixerSoundPlayer {
   public:
     // The length of one buffer of the stream: how late at most a sound starts after play(). Measured
     // on PulseAudio: 5 ms put clicks 6-7 ms after their keys, 2.5 ms let the stream run dry now and
@@ -28,20 +25,10 @@ class SdlSoundPlayer : public LoadableSoundPlayer {
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void addSound(SoundModule module, const std::string& name, const QUrl& source) override;
-    // False when the data is not PCM WAVE.
-    bool addSoundData(SoundModule module, const std::string& name, const QByteArray& wave) override;
-
-    bool hasSound(SoundModule module, std::string_view name) const override;
     void play(SoundModule module, std::string_view name, bool loop) override;
-    void stop() override;
-    bool isPlaying() const override;
-    void waitUntilFinished() override;
 
-    // True while the stream is open (false without a sound device).
-    bool streamOpen() const { return device_ != 0; }
-    // Frames per second and frames per buffer of the stream.
-    int rate() const { return mixer_->rate(); }
+    bool streamOpen() const override { return device_ != 0; }
+    // Frames per buffer of the stream.
     int bufferFrames() const { return bufferFrames_; }
 
   private:
@@ -50,7 +37,6 @@ class SdlSoundPlayer : public LoadableSoundPlayer {
     bool audioStarted_ = false;
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 when none is open
     int bufferFrames_ = 0;
-    std::unique_ptr<ClipMixer> mixer_;
 };
 
 }  // namespace teclora
