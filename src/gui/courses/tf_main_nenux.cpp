@@ -18,6 +18,7 @@
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/common/widget_colours.h"
 #include "gui/courses/children_art.h"
 #include "gui/courses/children_widgets.h"
 #include "gui/foundation/dialogs.h"
@@ -26,7 +27,6 @@
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
-#include "gui/common/widget_colours.h"
 #include "platform/qt_text.h"
 
 namespace teclora {
@@ -290,6 +290,17 @@ void TFMainNenux::showEvent(QShowEvent* e) {
 void TFMainNenux::hideEvent(QHideEvent* e) {
     stopTimers();
     QDialog::hideEvent(e);
+}
+
+void TFMainNenux::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // Minimised, nothing ticks; back on the screen, the clocks and the sign go on.
+    if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+    if (isMinimized()) {
+        stopTimers();
+    } else if (!timerLuminoso_.isActive()) {
+        startVisibleTimers();
+    }
 }
 
 void TFMainNenux::closeEvent(QCloseEvent* e) {
