@@ -25,8 +25,10 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::runningTimers;
 
 namespace {
 
@@ -161,8 +163,15 @@ class LauncherBoardTest : public QObject {
         QCOMPARE(label->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, label), 0);
         QCOMPARE(label->toolTipDuration(), 60000);
         QVERIFY(board.lanzador().findChild<QLabel*>("LabelTitulo")->toolTip().contains("/PersonalTrainer\n"));
+        // The typist is the one thing that ticks, and only while the board is on the screen.
+        QCOMPARE(runningTimers(board.lanzador()), QStringList{"TypistAnimation"});
+        board.lanzador().setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(board.lanzador()), QStringList());
+        board.lanzador().setWindowState(Qt::WindowNoState);
+        QVERIFY(board.lanzador().isAnimating());
         board.lanzador().hide();
         QVERIFY(!board.lanzador().isAnimating());
+        QCOMPARE(runningTimers(board.lanzador()), QStringList());
     }
 
     void optionsWithoutTheirWindowAreShownInactive() {

@@ -22,8 +22,11 @@
 #include "gui/courses/tf_main_nenux.h"
 #include "gui/foundation/scripted_dialogs.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::PaintRecorder;
+using teclora::testing::runningTimers;
 
 class ChildrenCourseTest : public QObject {
     Q_OBJECT
@@ -302,6 +305,26 @@ class ChildrenCourseTest : public QObject {
             w.TimerLuminosoTimer();
         }
         QCOMPARE(sign->frame(), 0);
+
+        // The clocks and the sign are what must tick; a tick repaints the sign and nothing else.
+        const QStringList ticking{"TimerLuminoso", "TimerTiempoLeccion", "TimerTiempoSinEscribir"};
+        QCOMPARE(runningTimers(w), ticking);
+        PaintRecorder windowPaints(&w), signPaints(sign);
+        windowPaints.settle();
+        signPaints.settle();
+        w.TimerTiempoLeccionTimer();
+        w.TimerTiempoSinEscribirTimer();
+        PaintRecorder::paintPending();
+        QCOMPARE(windowPaints.paints + signPaints.paints, 0);
+        w.TimerLuminosoTimer();
+        PaintRecorder::paintPending();
+        QVERIFY(signPaints.paints > 0);
+        QCOMPARE(windowPaints.painted.subtracted(QRect(sign->mapTo(&w, QPoint()), sign->size())), QRegion());
+
+        w.setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(w), QStringList());
+        w.setWindowState(Qt::WindowNoState);
+        QCOMPARE(runningTimers(w), ticking);
         w.hide();
         QVERIFY(!anyTimerActive(&w));
     }

@@ -278,7 +278,8 @@ void LetterGameWindow::setVisible(bool visible) {
 
 void LetterGameWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    // Coming back from the taskbar is no new show: the game goes on where it was.
+    if (!e->spontaneous()) FormShow();
     resumeTimers();
 }
 

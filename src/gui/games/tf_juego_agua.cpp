@@ -250,7 +250,8 @@ void TFJuegoAgua::TimerTimer(int k) {
 }
 
 void TFJuegoAgua::TimerAguaTimer() {
-    if (!isVisible()) return;
+    // The wave sways with the game: a paused game is a still picture.
+    if (!isVisible() || !game_.playing()) return;
     game_.waveStep();
     field_->sync();
 }
@@ -340,7 +341,8 @@ void TFJuegoAgua::setVisible(bool visible) {
 
 void TFJuegoAgua::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    // Coming back from the taskbar is no new show: the game goes on where it was.
+    if (!e->spontaneous()) FormShow();
     syncTimers();
 }
 
@@ -372,7 +374,7 @@ void TFJuegoAgua::paintEvent(QPaintEvent*) {
 }
 
 RainField::RainField(QWidget* parent, const LetterRain& game) : QWidget(parent), game_(game) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: the field's corners are round, and the window shows through them.
     popTimer_.setParent(this);
     popTimer_.setObjectName("PopAnimation");
     popTimer_.setInterval(kPopFrameMs);
