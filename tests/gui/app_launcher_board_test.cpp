@@ -146,6 +146,12 @@ class LauncherBoardTest : public QObject {
         Board board;
         board.lanzador().FormShow();
         QVERIFY(board.lanzador().isAnimating());
+        // The typist is the one thing that ticks, and only while the board is on the screen.
+        QCOMPARE(runningTimers(board.lanzador()), QStringList{"TypistAnimation"});
+        board.lanzador().setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(board.lanzador()), QStringList());
+        board.lanzador().setWindowState(Qt::WindowNoState);
+        QVERIFY(board.lanzador().isAnimating());
         auto* label = board.lanzador().findChild<QLabel*>("LabelPizarraCrono");
         QVERIFY(label);
         const QColor yellow = label->palette().color(QPalette::WindowText);
@@ -163,12 +169,6 @@ class LauncherBoardTest : public QObject {
         QCOMPARE(label->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, label), 0);
         QCOMPARE(label->toolTipDuration(), 60000);
         QVERIFY(board.lanzador().findChild<QLabel*>("LabelTitulo")->toolTip().contains("/PersonalTrainer\n"));
-        // The typist is the one thing that ticks, and only while the board is on the screen.
-        QCOMPARE(runningTimers(board.lanzador()), QStringList{"TypistAnimation"});
-        board.lanzador().setWindowState(Qt::WindowMinimized);
-        QCOMPARE(runningTimers(board.lanzador()), QStringList());
-        board.lanzador().setWindowState(Qt::WindowNoState);
-        QVERIFY(board.lanzador().isAnimating());
         board.lanzador().hide();
         QVERIFY(!board.lanzador().isAnimating());
         QCOMPARE(runningTimers(board.lanzador()), QStringList());
