@@ -201,6 +201,15 @@ class GamesWindowsTest : public QObject {
         while (w.game().groupsLost() == 0) w.TimerTimer(2);
         PaintRecorder::paintPending();
         QVERIFY(onScreen(w) == fresh(w));
+        // A group typed in mid-field pops and leaves nothing behind.
+        w.game().setGroupText(3, "abcdef");
+        while (w.game().groups()[3].top < 100) w.TimerTimer(3);
+        type(&w, "abcdef");
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));
+        QVERIFY(field->animating());
+        QTRY_VERIFY_WITH_TIMEOUT(!field->animating(), 2000);
+        PaintRecorder::paintPending();
+        QVERIFY(onScreen(w) == fresh(w));
 
         // Paused, a step that still arrives paints nothing.
         w.SpeedBtnPausaClick();
