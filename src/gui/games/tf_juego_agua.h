@@ -69,7 +69,8 @@ class TFJuegoAgua : public QDialog {
     void refreshScores();
     void showPlaying(bool playing);
     void handle(const GameEvents& events);
-    // The group and wave timers run only while the window is shown and a game runs.
+    // The group and wave timers run only while the window is on the screen and a game is played:
+    // paused or waiting, the game is a still picture.
     void syncTimers();
     RainOptions options() const;
 
