@@ -321,10 +321,14 @@ class ChildrenCourseTest : public QObject {
         QVERIFY(signPaints.paints > 0);
         QCOMPARE(windowPaints.painted.subtracted(QRect(sign->mapTo(&w, QPoint()), sign->size())), QRegion());
 
+        // Minimised, nothing ticks, yet the lesson's time goes on: it is counted on the way back.
+        const int seconds = w.course().seconds();
         w.setWindowState(Qt::WindowMinimized);
         QCOMPARE(runningTimers(w), QStringList());
+        QTest::qWait(1100);
         w.setWindowState(Qt::WindowNoState);
         QCOMPARE(runningTimers(w), ticking);
+        QCOMPARE(w.course().seconds(), seconds + 1);
         w.hide();
         QVERIFY(!anyTimerActive(&w));
     }

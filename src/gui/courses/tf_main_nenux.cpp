@@ -283,24 +283,44 @@ void TFMainNenux::showEvent(QShowEvent* e) {
             move(screen->availableGeometry().center() - rect().center());
         FormShow();
     }
-    startVisibleTimers();
+    comeBack();
     FormResize();
 }
 
 void TFMainNenux::hideEvent(QHideEvent* e) {
-    stopTimers();
+    // Hidden by the desktop (minimised) the window is only away; hidden by the program it is closed.
+    if (e->spontaneous()) {
+        goAway();
+    } else {
+        stopTimers();
+        awayFor_.invalidate();
+    }
     QDialog::hideEvent(e);
 }
 
 void TFMainNenux::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    // Minimised, nothing ticks; back on the screen, the clocks and the sign go on.
     if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
     if (isMinimized()) {
-        stopTimers();
+        goAway();
     } else if (!timerLuminoso_.isActive()) {
-        startVisibleTimers();
+        comeBack();
     }
+}
+
+void TFMainNenux::goAway() {
+    // Nothing ticks while the window is away, yet the lesson's time goes on: it is counted on the
+    // way back.
+    if (timerTiempoLeccion_.isActive()) awayFor_.start();
+    stopTimers();
+}
+
+void TFMainNenux::comeBack() {
+    if (awayFor_.isValid()) {
+        for (qint64 s = awayFor_.elapsed() / 1000; s > 0; --s) course_.tickLesson();
+        awayFor_.invalidate();
+    }
+    startVisibleTimers();
 }
 
 void TFMainNenux::closeEvent(QCloseEvent* e) {
