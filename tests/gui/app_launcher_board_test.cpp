@@ -25,8 +25,10 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::runningTimers;
 
 namespace {
 
@@ -144,6 +146,12 @@ class LauncherBoardTest : public QObject {
         Board board;
         board.lanzador().FormShow();
         QVERIFY(board.lanzador().isAnimating());
+        // The typist is the one thing that ticks, and only while the board is on the screen.
+        QCOMPARE(runningTimers(board.lanzador()), QStringList{"TypistAnimation"});
+        board.lanzador().setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(board.lanzador()), QStringList());
+        board.lanzador().setWindowState(Qt::WindowNoState);
+        QVERIFY(board.lanzador().isAnimating());
         auto* label = board.lanzador().findChild<QLabel*>("LabelPizarraCrono");
         QVERIFY(label);
         const QColor yellow = label->palette().color(QPalette::WindowText);
@@ -163,6 +171,7 @@ class LauncherBoardTest : public QObject {
         QVERIFY(board.lanzador().findChild<QLabel*>("LabelTitulo")->toolTip().contains("/PersonalTrainer\n"));
         board.lanzador().hide();
         QVERIFY(!board.lanzador().isAnimating());
+        QCOMPARE(runningTimers(board.lanzador()), QStringList());
     }
 
     void optionsWithoutTheirWindowAreShownInactive() {

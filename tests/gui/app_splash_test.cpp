@@ -4,8 +4,12 @@
 
 #include "core/app/modes.h"
 #include "gui/app/tf_splash.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
+using teclora::testing::PaintRecorder;
 
 class SplashTest : public QObject {
     Q_OBJECT
@@ -22,6 +26,21 @@ class SplashTest : public QObject {
         for (int i = 0; i < 13; ++i) splash.step();  // 25 steps in all
         QCOMPARE(splash.progress(), TFSplash::kStripWidth);
         QVERIFY(!splash.isVisible());
+    }
+
+    void pacedStepsRepaintOnlyTheStripAndTheKeys() {
+        // 1 ms a pixel: 24 steps of 15 pixels in 360 ms.
+        TFSplash splash(QStringLiteral("\"Classic\""), 360);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        PaintRecorder paints(&splash);
+        paints.settle();
+        for (int i = 0; i < 4; ++i) splash.step();
+        QCOMPARE(splash.progress(), 4 * 15);
+        QVERIFY(paints.paints >= 4 * 15);
+        const int left = (splash.width() - TFSplash::kStripWidth) / 2;
+        QCOMPARE(paints.painted.subtracted(QRect(left, 108, TFSplash::kStripWidth, 33)), QRegion());
+        QVERIFY(onScreen(splash) == fresh(splash));
     }
 };
 

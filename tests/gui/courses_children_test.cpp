@@ -22,8 +22,11 @@
 #include "gui/courses/tf_main_nenux.h"
 #include "gui/foundation/scripted_dialogs.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::PaintRecorder;
+using teclora::testing::runningTimers;
 
 class ChildrenCourseTest : public QObject {
     Q_OBJECT
@@ -302,6 +305,30 @@ class ChildrenCourseTest : public QObject {
             w.TimerLuminosoTimer();
         }
         QCOMPARE(sign->frame(), 0);
+
+        // The clocks and the sign are what must tick; a tick repaints the sign and nothing else.
+        const QStringList ticking{"TimerLuminoso", "TimerTiempoLeccion", "TimerTiempoSinEscribir"};
+        QCOMPARE(runningTimers(w), ticking);
+        PaintRecorder windowPaints(&w), signPaints(sign);
+        windowPaints.settle();
+        signPaints.settle();
+        w.TimerTiempoLeccionTimer();
+        w.TimerTiempoSinEscribirTimer();
+        PaintRecorder::paintPending();
+        QCOMPARE(windowPaints.paints + signPaints.paints, 0);
+        w.TimerLuminosoTimer();
+        PaintRecorder::paintPending();
+        QVERIFY(signPaints.paints > 0);
+        QCOMPARE(windowPaints.painted.subtracted(QRect(sign->mapTo(&w, QPoint()), sign->size())), QRegion());
+
+        // Minimised, nothing ticks, yet the lesson's time goes on: it is counted on the way back.
+        const int seconds = w.course().seconds();
+        w.setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(w), QStringList());
+        QTest::qWait(1100);
+        w.setWindowState(Qt::WindowNoState);
+        QCOMPARE(runningTimers(w), ticking);
+        QCOMPARE(w.course().seconds(), seconds + 1);
         w.hide();
         QVERIFY(!anyTimerActive(&w));
     }

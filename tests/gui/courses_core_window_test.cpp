@@ -30,8 +30,10 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/users/tf_resultados.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::runningTimers;
 
 namespace {
 
@@ -131,6 +133,14 @@ class CoreWindowTest : public QObject {
         // A command stops the clock.
         fx.core().mnuTecladoColorinesClick();
         QVERIFY(!fx.core().timerPPM().isActive());
+        // The running clock is the window's one timer; minimised, it stops until the next key.
+        fx.type("x");
+        QCOMPARE(runningTimers(fx.core()), QStringList{"TimerPPM"});
+        fx.core().setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(fx.core()), QStringList());
+        fx.core().setWindowState(Qt::WindowNoState);
+        fx.type("x");
+        QVERIFY(fx.core().timerPPM().isActive());
 
         QWidget* shown = nullptr;
         QString finished;

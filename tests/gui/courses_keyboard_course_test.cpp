@@ -29,8 +29,11 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/users/tf_cargar.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::PaintRecorder;
+using teclora::testing::runningTimers;
 
 namespace teclora {
 // Printed when a comparison fails.
@@ -157,9 +160,27 @@ class KeyboardCourseWindowTest : public QObject {
         QCOMPARE(w.course().hits(), 3);
         QVERIFY(!fx.guides.keyboard.empty() || !w.options().keyboardGuide);
         QVERIFY(w.timer().isActive());  // the seconds run from the first key
-        // The letter just typed drops to the row below, and then nothing moves.
+        // The letter just typed drops to the row below, repainting only its own column, and then
+        // nothing moves.
         QVERIFY(fixed->dropping());
-        QTRY_VERIFY_WITH_TIMEOUT(!fixed->dropping(), 1000);
+        QCOMPARE(runningTimers(w), (QStringList{"DropAnimation", "Timer", "TimerHora"}));
+        {
+            PaintRecorder paints(fixed);
+            PaintRecorder::paintPending();
+            paints.painted = {};
+            QTRY_VERIFY_WITH_TIMEOUT(!fixed->dropping(), 1000);
+            PaintRecorder::paintPending();
+            const QRect column = paints.painted.boundingRect();
+            QVERIFY(!column.isEmpty());
+            QVERIFY2(column.width() < 40, qPrintable(QString::number(column.width())));
+        }
+        // Minimised, the window keeps no timer; back on the screen, its clocks go on.
+        key(&w, next(w, 1));
+        w.setWindowState(Qt::WindowMinimized);
+        QCOMPARE(runningTimers(w), QStringList());
+        QVERIFY(!fixed->dropping());
+        w.setWindowState(Qt::WindowNoState);
+        QCOMPARE(runningTimers(w), (QStringList{"Timer", "TimerHora"}));
         saveGrab(&w, "keyboard_course_fixed.png");
 
         // Magnifier: a wrong key blinks the letter until the next hit.
@@ -453,6 +474,7 @@ class KeyboardCourseWindowTest : public QObject {
         QVERIFY(!w.timer().isActive());
         QVERIFY(!w.timerLabelC().isActive());
         QVERIFY(w.timerHora().isActive());
+        QCOMPARE(runningTimers(w), QStringList{"TimerHora"});  // the clock, once a minute
         QVERIFY2(w.timerHora().remainingTime() > 0 && w.timerHora().remainingTime() <= 60100,
                  qPrintable(QString::number(w.timerHora().remainingTime())));
         QVERIFY(text(&w, "PanelInformacion").startsWith("Son las  "));

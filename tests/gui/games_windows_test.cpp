@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three game windows offscreen: start, typed keys (composed accents and "ñ" included) and timer
-// ticks called directly, the score labels, losing and stopping, and no timer left running when idle.
+// ticks called directly, the score labels, losing and stopping, no timer left running when idle, paused
+// or away, and each step repainting only what it moved.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,8 +20,13 @@
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
 #include "platform/qt_text.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
+using teclora::testing::PaintRecorder;
+using teclora::testing::runningTimers;
 
 class GamesWindowsTest : public QObject {
     Q_OBJECT
@@ -90,10 +96,10 @@ class GamesWindowsTest : public QObject {
         QCOMPARE(fx.played(), std::vector<std::string>(5, "ACIERTO"));
         saveGrab(&w, "games_rain_playing.png");
 
-        // Paused: the groups freeze and keys do not count; the wave keeps moving.
+        // Paused: the groups freeze and keys do not count; nothing ticks, the wave included.
         w.SpeedBtnPausaClick();
         QVERIFY(!w.timer(0).isActive());
-        QVERIFY(w.timerAgua().isActive());
+        QVERIFY(!w.timerAgua().isActive());
         const int top = w.game().groups()[1].top;
         w.Timer2Timer();
         type(&w, "xyz");
@@ -113,6 +119,105 @@ class GamesWindowsTest : public QObject {
         QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));  // nothing scores after game over
         saveGrab(&w, "games_rain_over.png");
         w.close();
+    }
+
+    void letterRainRunsTimersOnlyWhilePlayingOnScreen() {
+        Fixture fx;
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        const QStringList steps = {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "TimerAgua"};
+        w.show();
+        QCOMPARE(runningTimers(w), QStringList());  // waiting for "Comenzar"
+        w.BtnComenzarClick();
+        QCOMPARE(runningTimers(w), steps);
+        // A scored group pops for a few frames, on a timer of its own.
+        w.game().setGroupText(0, "abc");
+        w.TimerTimer(0);
+        type(&w, "abc");
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));
+        QVERIFY(w.field()->animating());
+        QCOMPARE(runningTimers(w), QStringList{"PopAnimation"} + steps);
+
+        struct Case {
+            const char* name;
+            std::function<void()> act;
+            QStringList running;
+        };
+        const std::vector<Case> cases = {
+            {"paused", [&] { w.SpeedBtnPausaClick(); }, {}},
+            {"played again", [&] { w.SpeedBtnPlayClick(); }, steps},
+            {"minimised", [&] { w.setWindowState(Qt::WindowMinimized); }, {}},
+            {"restored", [&] { w.setWindowState(Qt::WindowNoState); }, steps},
+            {"hidden", [&] { w.hide(); }, {}},
+            {"shown again, waiting", [&] { w.show(); }, {}},
+            {"stopped",
+             [&] {
+                 w.BtnComenzarClick();
+                 w.ButtonTerminarClick();
+             },
+             {}},
+        };
+        for (const Case& c : cases) {
+            c.act();
+            QVERIFY2(runningTimers(w) == c.running,
+                     qPrintable(QString("%1: %2").arg(c.name, runningTimers(w).join(','))));
+        }
+        QVERIFY(!w.field()->animating());
+    }
+
+    void letterRainStepRepaintsOnlyWhatItMoved() {
+        Fixture fx;
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.BtnComenzarClick();
+        // The test drives the steps itself.
+        for (QTimer* t : w.findChildren<QTimer*>()) t->stop();
+        RainField* field = w.field();
+        PaintRecorder paints(field);
+        const auto groupBox = [](int k, int top) {
+            return QRect(kRainGroupLefts[size_t(k)], top, kRainGroupWidth, kRainGroupHeight);
+        };
+        for (int i = 0; i < 3; ++i) w.TimerTimer(2);
+        paints.settle();
+
+        const int before = w.game().groups()[2].top;
+        w.TimerTimer(2);
+        const int after = w.game().groups()[2].top;
+        QVERIFY(after > before);
+        PaintRecorder::paintPending();
+        QVERIFY(paints.paints > 0);
+        QCOMPARE(paints.painted.subtracted(QRegion(groupBox(2, before)).united(groupBox(2, after))),
+                 QRegion());
+        QVERIFY(onScreen(w) == fresh(w));
+
+        paints.settle();
+        w.TimerAguaTimer();
+        PaintRecorder::paintPending();
+        const QRect strip(0, field->height() - w.game().water(), field->width(), kRainWaveHeight);
+        QVERIFY(paints.paints > 0);
+        QCOMPARE(paints.painted.subtracted(strip), QRegion());
+        QVERIFY(onScreen(w) == fresh(w));
+        // A lost group: the water rises, the group starts again at the top.
+        while (w.game().groupsLost() == 0) w.TimerTimer(2);
+        PaintRecorder::paintPending();
+        QVERIFY(onScreen(w) == fresh(w));
+        // A group typed in mid-field pops and leaves nothing behind.
+        w.game().setGroupText(3, "abcdef");
+        while (w.game().groups()[3].top < 100) w.TimerTimer(3);
+        type(&w, "abcdef");
+        QCOMPARE(labelText(&w, "LabelPuntos"), QString("1"));
+        QVERIFY(field->animating());
+        QTRY_VERIFY_WITH_TIMEOUT(!field->animating(), 2000);
+        PaintRecorder::paintPending();
+        QVERIFY(onScreen(w) == fresh(w));
+
+        // Paused, a step that still arrives paints nothing.
+        w.SpeedBtnPausaClick();
+        paints.settle();
+        w.TimerTimer(2);
+        w.TimerAguaTimer();
+        PaintRecorder::paintPending();
+        QCOMPARE(paints.paints, 0);
     }
 
     void letterRainRefusesFewLettersInSpanish() {
@@ -180,6 +285,34 @@ class GamesWindowsTest : public QObject {
         QVERIFY(!w.game().running());
         QVERIFY(!w.timer1().isActive());
         QVERIFY(w.findChild<QWidget*>("ButtonComenzar")->isVisible());
+    }
+
+    void letterGamesWaitWithoutTimersAndAnimateOnlyTheirPlayArea() {
+        Fixture fx;
+        LetterGameWindow* games[] = {&fx.windows->letraEscurridiza(), &fx.windows->letraNavegante()};
+        for (LetterGameWindow* w : games) {
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCOMPARE(runningTimers(*w), QStringList());  // waiting for "Comenzar"
+            w->ButtonComenzarClick();
+            w->Timer1Timer();
+            w->timer1().stop();  // the test ticks by itself
+            PaintRecorder paints(w);
+            paints.settle();
+            w->Timer1Timer();
+            QVERIFY(w->animating());
+            // The letter's animation ends on its own and stops its timer; it never repainted the panel.
+            QTRY_VERIFY_WITH_TIMEOUT(!w->animating(), 2000);
+            QVERIFY(paints.paints > 0);
+            QCOMPARE(paints.painted.subtracted(QRect(0, 0, w->width(), w->height() - 64)), QRegion());
+            w->setWindowState(Qt::WindowMinimized);
+            QCOMPARE(runningTimers(*w), QStringList());
+            w->setWindowState(Qt::WindowNoState);
+            QCOMPARE(runningTimers(*w), QStringList{"Timer1"});
+            w->ButtonTerminarClick();
+            QCOMPARE(runningTimers(*w), QStringList());
+            w->close();
+        }
     }
 
     void hiddenGameStopsItsTimers() {

@@ -21,10 +21,16 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/guides/guide_host.h"
+#include "gui/guides/hands_panel.h"
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
+#include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
+using teclora::testing::PaintRecorder;
+using teclora::testing::runningTimers;
 
 namespace {
 
@@ -107,7 +113,100 @@ class GuidesWindowTest : public QObject {
         QVERIFY(w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
     }
 
+    // Every key's colour, to see which keys a request changed.
+    static std::array<WindowsColor, kKeyCount> keyColours(const TFTeclado& w) {
+        std::array<WindowsColor, kKeyCount> colours{};
+        for (std::size_t i = 0; i < kKeyCount; ++i) colours[i] = w.guide().keyColor(static_cast<KeyId>(i));
+        return colours;
+    }
+    // The places of the keys whose colour differs, in the block's coordinates, with the outline's
+    // antialiased edge.
+    static QRegion changedKeys(const TFTeclado& w, const std::array<WindowsColor, kKeyCount>& before) {
+        QRegion region;
+        const KeyboardLayout& layout = w.guide().layout();
+        for (std::size_t i = 0; i < kKeyCount; ++i) {
+            const auto id = static_cast<KeyId>(i);
+            if (w.guide().keyColor(id) == before[i]) continue;
+            const GuideRect r = layout.key(id).rect;
+            region += QRect(r.left, r.top, r.width, r.height).adjusted(-2, -2, 2, 2);
+        }
+        return region;
+    }
+    static QRegion changedMarkers(const HandsPanelView& panel, const HandsView& before,
+                                  const HandsView& after) {
+        QRegion region;
+        for (const MarkerDef& d : handMarkers()) {
+            const auto i = static_cast<std::size_t>(d.id);
+            if (before[i] == after[i]) continue;
+            region += QRect(panel.markerCentre(d.id) - QPoint(12, 12), QSize(24, 24));
+        }
+        return region;
+    }
+
   private slots:
+    void aKeyRepaintsOnlyTheKeysAndCirclesThatChanged() {
+        Fixture fx;
+        fx.showBoth();
+        TFTeclado& kb = fx.keyboard();
+        QCOMPARE(runningTimers(kb), QStringList());  // nothing asked yet: nothing blinks
+        QCOMPARE(runningTimers(fx.hands()), QStringList());
+        auto* block = kb.findChild<QWidget*>("PanelTeclado");
+        auto* panel = fx.hands().findChild<HandsPanelView*>("PanelManos");
+        PaintRecorder blockPaints(block), keyboardPaints(&kb), panelPaints(panel), handsPaints(&fx.hands());
+        kb.ResaltarTecla('s', false);
+        fx.hands().MostrarDedo('s', false);
+        QCOMPARE(runningTimers(kb), QStringList{"Timer1"});
+        kb.timer1().stop();  // the test ticks by itself
+
+        // Each step: a next character, a capital (a shift key and a second finger), the blink.
+        struct Step {
+            const char* name;
+            bool keysChange;
+            std::function<void()> act;
+        };
+        const std::vector<Step> steps = {
+            {"s to d", true,
+             [&] {
+                 kb.ResaltarTecla('d', false);
+                 fx.hands().MostrarDedo('d', false);
+             }},
+            {"d to K", true,
+             [&] {
+                 kb.ResaltarTecla('K', false);
+                 fx.hands().MostrarDedo('K', false);
+             }},
+            {"blink, lit phase", false, [&] { kb.Timer1Timer(); }},
+            {"blink off", true, [&] { kb.Timer1Timer(); }},
+            {"blink on", true, [&] { kb.Timer1Timer(); }},
+        };
+        for (const Step& step : steps) {
+            blockPaints.settle();
+            keyboardPaints.settle();
+            panelPaints.settle();
+            handsPaints.settle();
+            const auto keysBefore = keyColours(kb);
+            const HandsView markersBefore = fx.hands().markers();
+            step.act();
+            PaintRecorder::paintPending();
+            const QRegion keys = changedKeys(kb, keysBefore);
+            QVERIFY2(keys.isEmpty() != step.keysChange, step.name);
+            QVERIFY2((blockPaints.paints > 0) == step.keysChange, step.name);
+            QVERIFY2(blockPaints.painted.subtracted(keys).isEmpty(), step.name);
+            const QRegion circles = changedMarkers(*panel, markersBefore, fx.hands().markers());
+            QVERIFY2(panelPaints.painted.subtracted(circles).isEmpty(), step.name);
+            QVERIFY2((panelPaints.paints > 0) == !circles.isEmpty(), step.name);
+            // The windows around them are not painted again.
+            QCOMPARE(keyboardPaints.paints, 0);
+            QCOMPARE(handsPaints.paints, 0);
+            // What was painted piece by piece is what a full paint shows.
+            QVERIFY2(onScreen(kb) == fresh(kb), step.name);
+            QVERIFY2(onScreen(fx.hands()) == fresh(fx.hands()), step.name);
+        }
+        QCOMPARE(keyColour(kb, KeyId::K), kAqua);
+        QCOMPARE(keyColour(kb, KeyId::D), kPlain);
+        QCOMPARE(keyColour(kb, KeyId::S), kPlain);
+    }
+
     void createdHiddenWithoutControls() {
         Fixture fx;
         QVERIFY(!fx.keyboard().isVisible());

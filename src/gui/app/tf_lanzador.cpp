@@ -65,6 +65,16 @@ void setTextColor(QWidget* w, const QColor& color) {
     w->setPalette(pal);
 }
 
+// An SVG drawn once into a picture of `size` for a device of `ratio`; paints only lay the picture down.
+QPixmap renderedPicture(QSvgRenderer& svg, QSize size, qreal ratio) {
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap;
+}
+
 // Frames of the typist, ready to paint (parsed once).
 std::vector<std::unique_ptr<QSvgRenderer>> typistFrames() {
     std::vector<std::unique_ptr<QSvgRenderer>> frames;
@@ -133,18 +143,27 @@ class TypistAnimation : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
+        const qreal ratio = devicePixelRatioF();
+        if (pictures_.empty() || pictures_.front().size() != size() * ratio ||
+            pictures_.front().devicePixelRatio() != ratio) {
+            pictures_.clear();
+            for (const auto& frame : frames_) pictures_.push_back(renderedPicture(*frame, size(), ratio));
+        }
         QPainter p(this);
-        frames_[static_cast<size_t>(frame_)]->render(&p, QRectF(rect()));
+        p.drawPixmap(0, 0, pictures_[static_cast<size_t>(frame_)]);
     }
 
   private:
     std::vector<std::unique_ptr<QSvgRenderer>> frames_;
+    std::vector<QPixmap> pictures_;  // the frames at the widget's size, rendered once
     int frame_ = 0;
 };
 
 TFLanzador::TFLanzador(WindowServices& services, Windows& windows, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint), services_(services), windows_(windows) {
     setObjectName("FLanzador");
+    typistTimer_.setParent(this);  // findable as the window's timer
+    typistTimer_.setObjectName("TypistAnimation");
     typistTimer_.setInterval(kTypistFrameMs);
     connect(&typistTimer_, &QTimer::timeout, this, [this] {
         if (imgTipografo_) imgTipografo_->next();
@@ -278,8 +297,12 @@ void TFLanzador::buildBoard() {
 
 void TFLanzador::paintEvent(QPaintEvent* e) {
     if (!built_) return QDialog::paintEvent(e);
+    // The typist's frames repaint the board under them: lay down a kept picture, never the SVG.
+    const qreal ratio = devicePixelRatioF();
+    if (board_.size() != size() * ratio || board_.devicePixelRatio() != ratio)
+        board_ = renderedPicture(*boardPicture_, size(), ratio);
     QPainter p(this);
-    boardPicture_->render(&p, QRectF(rect()));
+    p.drawPixmap(0, 0, board_);
 }
 
 void TFLanzador::FormShow() {
@@ -308,14 +331,28 @@ void TFLanzador::showBoard() {
     setFocus();
 }
 
+void TFLanzador::syncTypist() {
+    // The typist types only while the board is on the screen.
+    if (built_ && !ending_ && isVisible() && !isMinimized() && width() > 0) {
+        if (!typistTimer_.isActive()) typistTimer_.start();
+    } else {
+        typistTimer_.stop();
+    }
+}
+
 void TFLanzador::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    if (built_) typistTimer_.start();
+    syncTypist();
 }
 
 void TFLanzador::hideEvent(QHideEvent* e) {
     typistTimer_.stop();
     QDialog::hideEvent(e);
+}
+
+void TFLanzador::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) syncTypist();
+    QDialog::changeEvent(e);
 }
 
 void TFLanzador::ImgRapitestClick() {

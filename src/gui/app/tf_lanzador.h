@@ -5,6 +5,7 @@
 // switch names, and makes desktop shortcuts that start one option.
 
 #include <QDialog>
+#include <QPixmap>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -68,11 +69,13 @@ class TFLanzador : public QDialog {
   protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
   private:
+    void syncTypist();
     void buildBoard();
     void showBoard();
     void runGenerar();
@@ -92,6 +95,7 @@ class TFLanzador : public QDialog {
     bool ending_ = false;
     TypingKeys* typingKeys_ = nullptr;
     QSvgRenderer* boardPicture_ = nullptr;
+    QPixmap board_;
     QTimer typistTimer_;
     QLabel* labelTitulo_ = nullptr;
     BoardLabel* labelCerrar_ = nullptr;

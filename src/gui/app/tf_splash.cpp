@@ -9,6 +9,11 @@
 #include "core/foundation/version.h"
 
 namespace teclora {
+namespace {
+constexpr int kKeysTop = 108;  // the "loading" row of keys
+constexpr int kStripTop = 136;
+constexpr int kStripHeight = 5;
+}  // namespace
 
 TFSplash::TFSplash(const QString& modeName, int pacingMs, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -25,9 +30,14 @@ void TFSplash::step() {
     const int pixels = kStripWidth / kSteps;  // 15
     const int waitPerPixel = pacingMs_ / kSteps / pixels;
     for (int i = 0; i < pixels && progress_ < kStripWidth; ++i) {
+        const int litBefore = progress_ * 9 / kStripWidth;
         ++progress_;
         if (waitPerPixel > 0) {
-            repaint();
+            // The new pixel of the strip, and the row of keys when one more lights.
+            const int stripLeft = (width() - kStripWidth) / 2;
+            repaint(progress_ * 9 / kStripWidth != litBefore
+                        ? QRect(stripLeft, kKeysTop, kStripWidth, kStripTop + kStripHeight - kKeysTop)
+                        : QRect(stripLeft + progress_ - 1, kStripTop, 1, kStripHeight));
             QElapsedTimer t;
             t.start();
             while (t.elapsed() < waitPerPixel)
@@ -67,14 +77,14 @@ void TFSplash::paintEvent(QPaintEvent*) {
 
     // The "loading" picture: a row of keys that light up as the strip fills.
     for (int k = 0; k < 9; ++k) {
-        const QRect key(92 + k * 24, 108, 20, 16);
+        const QRect key(92 + k * 24, kKeysTop, 20, 16);
         const bool lit = progress_ * 9 / kStripWidth > k;
         p.setPen(QColor(0x90, 0xB0, 0xE0));
         p.setBrush(lit ? QColor(0x00, 0xE0, 0x00) : QColor(0x20, 0x30, 0x60));
         p.drawRoundedRect(key, 3, 3);
     }
 
-    const QRect strip((width() - kStripWidth) / 2, 136, kStripWidth, 5);
+    const QRect strip((width() - kStripWidth) / 2, kStripTop, kStripWidth, kStripHeight);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x10, 0x10, 0x10));
     p.drawRect(strip);

@@ -73,16 +73,32 @@ FixedLineView::FixedLineView(QWidget* parent)
     setObjectName("PanelLinea");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedHeight(88);
-    dropTimer_.setInterval(16);
+    dropTimer_.setParent(this);  // findable with the window's timers
+    dropTimer_.setObjectName("DropAnimation");
+    dropTimer_.setInterval(kDropFrameMs);
     connect(&dropTimer_, &QTimer::timeout, this, [this] {
+        const QRect r = dropRect();
         if (dropClock_.elapsed() >= kDropMs) finishDrop();
-        update();
+        update(r);
     });
+}
+
+QRect FixedLineView::dropRect() const {
+    // The falling letter's column, from the model line down to the row below.
+    if (dropIndex_ < 0) return {};
+    const QFontMetrics fm(lineFont_);
+    const int left = kLeft + fm.horizontalAdvance(model_.left(dropIndex_));
+    return QRect(left - 2, kLineTop, fm.horizontalAdvance(model_.mid(dropIndex_, 1)) + 4, 2 * kRowHeight + 2);
 }
 
 void FixedLineView::finishDrop() {
     dropTimer_.stop();
     dropIndex_ = -1;
+}
+
+void FixedLineView::hideEvent(QHideEvent* e) {
+    finishDrop();
+    QWidget::hideEvent(e);
 }
 
 void FixedLineView::setLook(const Look& look) {
@@ -115,8 +131,8 @@ void FixedLineView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), look_.background);
     const QFontMetrics fm(lineFont_);
     const int typedWidth = fm.horizontalAdvance(model_.left(typed_));
-    const int lineTop = 40;
-    const int rowHeight = 23;
+    const int lineTop = kLineTop;
+    const int rowHeight = kRowHeight;
     p.setFont(lineFont_);
     // The model line; with the falling letters the typed part drops to the row below, otherwise it stays,
     // in red.

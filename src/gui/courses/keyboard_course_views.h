@@ -51,10 +51,17 @@ class FixedLineView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
   private:
+    QRect dropRect() const;
+
     static constexpr int kLeft = 20;
+    static constexpr int kLineTop = 40;
+    static constexpr int kRowHeight = 23;
     static constexpr int kDropMs = 120;
+    // A few frames of its own pace, not the screen's; only the letter's column is repainted.
+    static constexpr int kDropFrameMs = 30;
     Look look_;
     QTimer dropTimer_;
     QElapsedTimer dropClock_;

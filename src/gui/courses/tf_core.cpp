@@ -108,6 +108,8 @@ TFCore::TFCore(WindowServices& services, Windows& windows, QWidget* parent)
     setWindowTitle(q("Curso de mecanografía Teclora Core."));
     engine_.options.noBreakWords = true;  // the Core fitting rule
     engine_.options.matchCase = true;
+    timerPPM_.setParent(this);  // findable as the window's timer
+    timerPPM_.setObjectName("TimerPPM");
     timerPPM_.setInterval(1000);
     connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
     setAcceptDrops(true);
@@ -485,6 +487,12 @@ void TFCore::setVisible(bool visible) {
 void TFCore::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (!e->spontaneous()) FormShow();
+}
+
+void TFCore::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    // Minimised, the seconds stop as they do for a menu; the next key starts them again.
+    if (e->type() == QEvent::WindowStateChange && isMinimized() && built_) engine_.stopTimers();
 }
 
 void TFCore::FormShow() {

@@ -93,6 +93,7 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
     void dragEnterEvent(QDragEnterEvent* e) override;

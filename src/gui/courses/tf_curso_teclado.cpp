@@ -109,6 +109,11 @@ TFCursoTeclado::TFCursoTeclado(WindowServices& services, Windows& windows, Keybo
     setMinimumSize(kDesignWidth, kDesignHeight);
     resize(kDesignWidth, kDesignHeight);
     setBackground(this, fromWindowsColor(kDesignBackground));
+    // Parented, so the window's timers can be asked for as its children.
+    for (QTimer* t : {&timer_, &timerHora_, &timerLabelC_}) t->setParent(this);
+    timer_.setObjectName("Timer");
+    timerHora_.setObjectName("TimerHora");
+    timerLabelC_.setObjectName("TimerLabelC");
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, [this] { TimerTimer(); });
     timerHora_.setSingleShot(true);
@@ -745,13 +750,26 @@ void TFCursoTeclado::refreshTimes() {
     panelTiempoUso_->setText(toQString(course_.timeText()));
 }
 
+void TFCursoTeclado::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // Minimised: nothing ticks; back on the screen, the clock catches up with the time.
+    syncTimers();
+    if (isMinimized()) {
+        timerHora_.stop();
+    } else if (isVisible()) {
+        TimerHoraTimer();
+    }
+}
+
 void TFCursoTeclado::syncTimers() {
-    const bool visible = isVisible();
+    const bool visible = isVisible() && !isMinimized();
     const bool clock = visible && course_.clockRunning();
     if (clock != timer_.isActive()) clock ? timer_.start() : timer_.stop();
     const bool blink = visible && course_.blinking() && options_.view == KeyboardCourseView::Magnifier;
     if (blink != timerLabelC_.isActive()) blink ? timerLabelC_.start() : timerLabelC_.stop();
     if (!blink && panelLineaNueva_) panelLineaNueva_->setLetterShown(true);
+    if (!visible && panelLinea_) panelLinea_->finishDrop();
 }
 
 void TFCursoTeclado::showMessages(const std::vector<std::string>& messages) {
@@ -769,7 +787,7 @@ void TFCursoTeclado::TimerHoraTimer() {
     const QTime now = QTime::currentTime();
     panelInformacion_->setText(toQString(spokenClock(now.hour(), now.minute())));
     // The clock shows minutes: it wakes once a minute, at the turn of the minute.
-    if (isVisible()) timerHora_.start(60000 - (now.second() * 1000 + now.msec()) + 20);
+    if (isVisible() && !isMinimized()) timerHora_.start(60000 - (now.second() * 1000 + now.msec()) + 20);
 }
 
 void TFCursoTeclado::TimerLabelCTimer() {

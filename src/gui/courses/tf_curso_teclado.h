@@ -75,6 +75,7 @@ class TFCursoTeclado : public QDialog, public GuideCourseWindow, public GuideKey
   protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:

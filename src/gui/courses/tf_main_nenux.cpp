@@ -18,6 +18,7 @@
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/common/widget_colours.h"
 #include "gui/courses/children_art.h"
 #include "gui/courses/children_widgets.h"
 #include "gui/foundation/dialogs.h"
@@ -26,7 +27,6 @@
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
-#include "gui/common/widget_colours.h"
 #include "platform/qt_text.h"
 
 namespace teclora {
@@ -283,13 +283,44 @@ void TFMainNenux::showEvent(QShowEvent* e) {
             move(screen->availableGeometry().center() - rect().center());
         FormShow();
     }
-    startVisibleTimers();
+    comeBack();
     FormResize();
 }
 
 void TFMainNenux::hideEvent(QHideEvent* e) {
-    stopTimers();
+    // Hidden by the desktop (minimised) the window is only away; hidden by the program it is closed.
+    if (e->spontaneous()) {
+        goAway();
+    } else {
+        stopTimers();
+        awayFor_.invalidate();
+    }
     QDialog::hideEvent(e);
+}
+
+void TFMainNenux::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !isVisible()) return;
+    if (isMinimized()) {
+        goAway();
+    } else if (!timerLuminoso_.isActive()) {
+        comeBack();
+    }
+}
+
+void TFMainNenux::goAway() {
+    // Nothing ticks while the window is away, yet the lesson's time goes on: it is counted on the
+    // way back.
+    if (timerTiempoLeccion_.isActive()) awayFor_.start();
+    stopTimers();
+}
+
+void TFMainNenux::comeBack() {
+    if (awayFor_.isValid()) {
+        for (qint64 s = awayFor_.elapsed() / 1000; s > 0; --s) course_.tickLesson();
+        awayFor_.invalidate();
+    }
+    startVisibleTimers();
 }
 
 void TFMainNenux::closeEvent(QCloseEvent* e) {

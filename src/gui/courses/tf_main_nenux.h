@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -75,10 +76,14 @@ class TFMainNenux : public QDialog {
   protected:
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
+    void changeEvent(QEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
   private:
+    // Minimised and back again.
+    void goAway();
+    void comeBack();
     void build();
     void buildMenus();
     QAction* addCheck(QMenu* menu, const char* name, const QString& text, bool checked);
@@ -134,6 +139,7 @@ class TFMainNenux : public QDialog {
     QTimer timerTiempoLeccion_;
     QTimer timerTiempoSinEscribir_;
     QTimer timerLuminoso_;
+    QElapsedTimer awayFor_;  // since the window went to the taskbar
 };
 
 }  // namespace teclora

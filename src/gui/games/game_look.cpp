@@ -43,13 +43,15 @@ QLabel* gameLabel(QWidget* parent, const char* name, const QColor& color, const 
     return l;
 }
 
-QPixmap gamePicture(const QString& name, QSize size) {
+QPixmap gamePicture(const QString& name, QSize size, qreal ratio) {
     static QHash<QString, QPixmap> cache;
-    const QString key = name + QString::number(size.width()) + 'x' + QString::number(size.height());
+    const QString key = name + QChar(0) + QString::number(size.width()) + 'x' +
+                        QString::number(size.height()) + '@' + QString::number(ratio);
     auto it = cache.find(key);
     if (it != cache.end()) return *it;
     initGamesResources();
-    QPixmap pixmap(size);
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer svg(QStringLiteral(":/games/") + name);
     QPainter p(&pixmap);
@@ -141,7 +143,7 @@ void GameButton::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
     if (!picture_.isEmpty()) {
         const int side = static_cast<int>(face.height()) - 8;
-        const QPixmap pic = gamePicture(picture_, QSize(side, side));
+        const QPixmap pic = gamePicture(picture_, QSize(side, side), devicePixelRatioF());
         p.drawPixmap(QPointF(face.center().x() - side / 2.0, face.center().y() - side / 2.0), pic);
         return;
     }

@@ -36,8 +36,9 @@ QFont comicFont(int pixels, bool bold);
 QLabel* gameLabel(QWidget* parent, const char* name, const QColor& color, const QFont& font,
                   const QRect& geometry, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
-// A picture of the game's art at `size`, rendered once and kept.
-QPixmap gamePicture(const QString& name, QSize size);
+// A picture of the game's art at `size` (logical pixels) for a device of `ratio`, rendered once per
+// file, size and ratio and kept: paints only draw it.
+QPixmap gamePicture(const QString& name, QSize size, qreal ratio);
 
 // A big letter as a sticker: a thick outline, then the fill.
 void drawStickerText(QPainter& painter, const QPointF& baseline, const QString& text, const QFont& font,

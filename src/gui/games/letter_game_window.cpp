@@ -19,7 +19,8 @@
 namespace teclora {
 namespace {
 
-constexpr int kFrameMs = 16;
+// The pops and slides run at their own pace, not the screen's, and only while they last.
+constexpr int kFrameMs = 40;
 
 void setTextColor(QWidget* w, const QColor& color) {
     QPalette pal = w->palette();
@@ -35,11 +36,14 @@ LetterGameWindow::LetterGameWindow(WindowServices& services, const Layout& layou
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(layout.client);
+    // Parented, so the window's timers can be asked for as its children.
+    timer1_.setParent(this);
+    frameTimer_.setParent(this);
     timer1_.setObjectName("Timer1");
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    frameTimer_.setObjectName("Animation");
     frameTimer_.setInterval(kFrameMs);
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(0, 0, width(), playHeight()); });
     clock_.start();
     // Every typed character, composed accents included, goes to the game.
     typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
@@ -249,15 +253,22 @@ void LetterGameWindow::animate() {
 void LetterGameWindow::resumeTimers() {
     if (!isVisible() || isMinimized() || !gameRunning()) return;
     if (!timer1_.isActive()) timer1_.start(timer1_.interval() > 0 ? timer1_.interval() : gameInterval());
-    animate();
+    // The next paint goes on with an animation that was cut short.
+    update(0, 0, width(), playHeight());
 }
 
 void LetterGameWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), look::kBlue);
-    p.drawPixmap(0, 0, gamePicture(QString::fromLatin1(layout_.background), QSize(width(), playHeight())));
+    p.drawPixmap(0, 0,
+                 gamePicture(QString::fromLatin1(layout_.background), QSize(width(), playHeight()),
+                             devicePixelRatioF()));
     p.setRenderHint(QPainter::Antialiasing);
-    if (!paintGame(p, nowMs())) frameTimer_.stop();
+    if (!paintGame(p, nowMs())) {
+        frameTimer_.stop();
+    } else {
+        animate();
+    }
 }
 
 void LetterGameWindow::setVisible(bool visible) {
@@ -267,7 +278,8 @@ void LetterGameWindow::setVisible(bool visible) {
 
 void LetterGameWindow::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    // Coming back from the taskbar is no new show: the game goes on where it was.
+    if (!e->spontaneous()) FormShow();
     resumeTimers();
 }
 

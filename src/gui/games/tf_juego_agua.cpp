@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/games/tf_juego_agua.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -24,9 +27,10 @@ constexpr int kClientWidth = 597;
 constexpr int kClientHeight = 418;
 const QRect kFieldRect(10, 32, kRainFieldWidth, kRainFieldHeight);
 const QRect kBottomRect(6, 326, 585, 88);
-constexpr int kFrameMs = 16;
+// A pop is eight frames, then nothing ticks until the next game step.
+constexpr int kPopFrameMs = 40;
 constexpr qint64 kPopMs = 320;
-constexpr qint64 kWaterMs = 260;
+constexpr qreal kPopGrowth = 0.7;
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* c = new QCheckBox(text, parent);
@@ -53,11 +57,6 @@ QRadioButton* radioItem(QGroupBox* group, const QString& text, const QRect& geom
     return r;
 }
 
-qreal easeOut(qreal t) {
-    t = qBound<qreal>(0, t, 1);
-    return 1 - (1 - t) * (1 - t);
-}
-
 }  // namespace
 
 TFJuegoAgua::TFJuegoAgua(WindowServices& services, QWidget* parent)
@@ -71,10 +70,12 @@ TFJuegoAgua::TFJuegoAgua(WindowServices& services, QWidget* parent)
                                                              "Timer5"};
     for (int k = 0; k < kRainGroupCount; ++k) {
         QTimer& t = timers_[static_cast<size_t>(k)];
+        t.setParent(this);  // findable with the window's other timers
         t.setObjectName(kTimerNames[k]);
         t.setInterval(kRainStepIntervals[static_cast<size_t>(k)]);
         connect(&t, &QTimer::timeout, this, [this, k] { TimerTimer(k); });
     }
+    timerAgua_.setParent(this);
     timerAgua_.setObjectName("TimerAgua");
     timerAgua_.setInterval(kRainWaveInterval);
     connect(&timerAgua_, &QTimer::timeout, this, [this] { TimerAguaTimer(); });
@@ -199,20 +200,21 @@ void TFJuegoAgua::showPlaying(bool playing) {
 }
 
 void TFJuegoAgua::syncTimers() {
-    const bool shown = isVisible() && !isMinimized();
+    // A paused game, one waiting for "Comenzar" and a window away from the screen own no running timer.
+    const bool run = isVisible() && !isMinimized() && game_.playing();
     for (QTimer& t : timers_) {
-        if (shown && game_.playing()) {
-            if (!t.isActive()) t.start();
-        } else {
+        if (!run) {
             t.stop();
+        } else if (!t.isActive()) {
+            t.start();
         }
     }
-    if (shown && game_.running()) {
-        if (!timerAgua_.isActive()) timerAgua_.start();
-    } else {
+    if (!run) {
         timerAgua_.stop();
+    } else if (!timerAgua_.isActive()) {
+        timerAgua_.start();
     }
-    if (field_) field_->setRunning(shown && game_.running());
+    if (field_ && !run) field_->stopPops();
 }
 
 void TFJuegoAgua::BtnComenzarClick() {
@@ -243,13 +245,15 @@ void TFJuegoAgua::handle(const GameEvents& events) {
 void TFJuegoAgua::TimerTimer(int k) {
     if (!isVisible() || !game_.playing()) return;
     const GameEvents events = game_.step(k);
-    field_->noteStep(k, kRainStepIntervals[static_cast<size_t>(k)]);
+    field_->sync();
     handle(events);
 }
 
 void TFJuegoAgua::TimerAguaTimer() {
-    if (!isVisible()) return;
+    // The wave sways with the game: a paused game is a still picture.
+    if (!isVisible() || !game_.playing()) return;
     game_.waveStep();
+    field_->sync();
 }
 
 void TFJuegoAgua::FormKeyPress(int ch) {
@@ -272,8 +276,8 @@ void TFJuegoAgua::FormKeyPress(int ch) {
                 field_->noteScored(k, was.text, was.top);
         }
     }
+    field_->sync();
     handle(events);
-    field_->update();
 }
 
 void TFJuegoAgua::ButtonTerminarClick() {
@@ -337,7 +341,8 @@ void TFJuegoAgua::setVisible(bool visible) {
 
 void TFJuegoAgua::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    FormShow();
+    // Coming back from the taskbar is no new show: the game goes on where it was.
+    if (!e->spontaneous()) FormShow();
     syncTimers();
 }
 
@@ -358,7 +363,7 @@ void TFJuegoAgua::changeEvent(QEvent* e) {
 
 void TFJuegoAgua::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_background.svg"), size()));
+    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_background.svg"), size(), devicePixelRatioF()));
     if (!built_) return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(look::kNavy, 3));
@@ -369,74 +374,113 @@ void TFJuegoAgua::paintEvent(QPaintEvent*) {
 }
 
 RainField::RainField(QWidget* parent, const LetterRain& game) : QWidget(parent), game_(game) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    frame_.setInterval(kFrameMs);
-    frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, [this] { update(); });
+    // Not opaque: the field's corners are round, and the window shows through them.
+    popTimer_.setParent(this);
+    popTimer_.setObjectName("PopAnimation");
+    popTimer_.setInterval(kPopFrameMs);
+    connect(&popTimer_, &QTimer::timeout, this, [this] { popFrame(); });
     clock_.start();
     noteReset();
 }
 
+QRect RainField::groupRect(int k, int top) const {
+    return QRect(kRainGroupLefts[static_cast<size_t>(k)], top, kRainGroupWidth, kRainGroupHeight);
+}
+
+QRect RainField::popRect(const Pop& pop) const {
+    // The largest the pop grows, with room for the sticker's outline.
+    const QFontMetrics fm(comicFont(32, true));
+    const qreal w = (std::max(fm.horizontalAdvance(pop.text), kRainGroupWidth) + 16) * (1 + kPopGrowth);
+    const qreal h = (fm.height() + 16) * (1 + kPopGrowth);
+    return QRectF(pop.centre.x() - w / 2, pop.centre.y() - h / 2, w, h).toAlignedRect();
+}
+
+QRect RainField::waveRect(int water) const {
+    return QRect(0, height() - water, width(), kRainWaveHeight);
+}
+
 void RainField::noteReset() {
-    for (int k = 0; k < kRainGroupCount; ++k) {
-        lastTop_[static_cast<size_t>(k)] = game_.groups()[static_cast<size_t>(k)].top;
-        motion_[static_cast<size_t>(k)] = {};
-        pops_[static_cast<size_t>(k)] = {};
-    }
-    waterFrom_ = game_.water();
-    waterAt_ = -1;
+    shown_ = {game_.groups(), game_.water(), game_.waveLeft(), game_.gameOver()};
+    stopPops();
     update();
 }
 
-void RainField::noteStep(int k, int interval) {
-    const auto i = static_cast<size_t>(k);
-    const int top = game_.groups()[i].top;
-    // A group back at the top starts there at once.
-    motion_[i] =
-        top > lastTop_[i] ? Motion{lastTop_[i], clock_.elapsed(), interval} : Motion{top, -1, interval};
-    lastTop_[i] = top;
-    if (game_.water() != waterFrom_ && waterAt_ < 0) waterAt_ = clock_.elapsed();
+void RainField::sync() {
+    if (game_.gameOver() != shown_.gameOver) {
+        noteReset();
+        return;
+    }
+    for (int k = 0; k < kRainGroupCount; ++k) {
+        const RainGroup& now = game_.groups()[static_cast<size_t>(k)];
+        RainGroup& was = shown_.groups[static_cast<size_t>(k)];
+        if (now.top == was.top && now.text == was.text && now.colour == was.colour) continue;
+        update(groupRect(k, was.top));
+        update(groupRect(k, now.top));
+        was = now;
+    }
+    if (game_.water() != shown_.water) {
+        // The water rose: from its new top to the bottom.
+        const int top = height() - std::max(game_.water(), shown_.water);
+        update(QRect(0, top, width(), height() - top));
+        shown_.water = game_.water();
+        shown_.waveLeft = game_.waveLeft();
+    } else if (game_.waveLeft() != shown_.waveLeft) {
+        update(waveRect(shown_.water));
+        shown_.waveLeft = game_.waveLeft();
+    }
 }
 
 void RainField::noteScored(int k, const std::string& text, int top) {
     const auto i = static_cast<size_t>(k);
     pops_[i] = {QPointF(kRainGroupLefts[i] + kRainGroupWidth / 2.0, top + kRainGroupHeight / 2.0),
                 toQString(text), clock_.elapsed()};
-    lastTop_[i] = game_.groups()[i].top;
-    motion_[i] = {lastTop_[i], -1, 1};
-    if (!frame_.isActive() && isVisible()) frame_.start();
+    update(popRect(pops_[i]));
+    if (!popTimer_.isActive() && isVisible()) popTimer_.start();
 }
 
-void RainField::setRunning(bool running) {
-    if (running && isVisible()) {
-        if (!frame_.isActive()) frame_.start();
+void RainField::popFrame() {
+    const qint64 now = clock_.elapsed();
+    bool live = false;
+    for (Pop& pop : pops_) {
+        if (pop.at < 0) continue;
+        update(popRect(pop));
+        if (now - pop.at >= kPopMs) {
+            pop.at = -1;
+        } else {
+            live = true;
+        }
     }
-    update();
+    if (!live) popTimer_.stop();
+}
+
+void RainField::stopPops() {
+    popTimer_.stop();
+    for (Pop& pop : pops_) {
+        if (pop.at < 0) continue;
+        pop.at = -1;
+        update(popRect(pop));
+    }
 }
 
 void RainField::hideEvent(QHideEvent* e) {
-    frame_.stop();
+    stopPops();
     QWidget::hideEvent(e);
 }
 
-void RainField::paintEvent(QPaintEvent*) {
+void RainField::paintEvent(QPaintEvent* e) {
+    const QRect dirty = e->rect();
+    const qreal ratio = devicePixelRatioF();
     const qint64 now = clock_.elapsed();
-    bool moving = game_.running();
     QPainter p(this);
-    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_field.svg"), size()));
+    p.drawPixmap(0, 0, gamePicture(QStringLiteral("rain_field.svg"), size(), ratio));
     p.setRenderHint(QPainter::Antialiasing);
 
     const QFont font = comicFont(32, true);
     const QFontMetrics fm(font);
     for (int k = 0; k < kRainGroupCount; ++k) {
-        const auto i = static_cast<size_t>(k);
-        const RainGroup& g = game_.groups()[i];
-        qreal top = g.top;
-        const Motion& m = motion_[i];
-        if (m.at >= 0 && game_.playing())
-            top = m.from + (g.top - m.from) * qMin<qreal>(1, qreal(now - m.at) / m.interval);
-        if (top <= -kRainGroupHeight || g.text.empty()) continue;
-        const QRectF box(kRainGroupLefts[i] + 3, top + 2, kRainGroupWidth - 6, kRainGroupHeight - 4);
+        const RainGroup& g = game_.groups()[static_cast<size_t>(k)];
+        if (g.top <= -kRainGroupHeight || g.text.empty() || !dirty.intersects(groupRect(k, g.top))) continue;
+        const QRectF box = QRectF(groupRect(k, g.top)).adjusted(3, 2, -3, -2);
         p.setPen(QPen(look::kNavy, 2.5));
         p.setBrush(QColor(255, 255, 255, 200));
         p.drawRoundedRect(box, 18, 18);
@@ -451,45 +495,29 @@ void RainField::paintEvent(QPaintEvent*) {
         p.restore();
     }
     for (const Pop& pop : pops_) {
-        if (pop.at < 0 || now - pop.at >= kPopMs) continue;
-        moving = true;
+        if (pop.at < 0 || now - pop.at >= kPopMs || !dirty.intersects(popRect(pop))) continue;
         const qreal t = qreal(now - pop.at) / kPopMs;
         p.save();
         p.setOpacity(1 - t);
         p.translate(pop.centre);
-        p.scale(1 + 0.7 * t, 1 + 0.7 * t);
+        p.scale(1 + kPopGrowth * t, 1 + kPopGrowth * t);
         const qreal tw = fm.horizontalAdvance(pop.text);
         drawStickerText(p, QPointF(-tw / 2, -fm.height() / 2.0 + fm.ascent()), pop.text, font, look::kGrass,
                         Qt::white, 6);
         p.restore();
     }
 
-    // The water rises smoothly to its new level.
-    qreal water = game_.water();
-    if (waterAt_ >= 0) {
-        const qreal t = qreal(now - waterAt_) / kWaterMs;
-        if (t < 1) {
-            water = waterFrom_ + (game_.water() - waterFrom_) * easeOut(t);
-            moving = true;
-        } else {
-            waterFrom_ = game_.water();
-            waterAt_ = -1;
-        }
-    } else {
-        waterFrom_ = game_.water();
-    }
-    const qreal waterTop = height() - water;
+    const int waterTop = height() - game_.water();
     p.setPen(Qt::NoPen);
     p.setBrush(look::kBlue);
     p.drawRect(QRectF(0, waterTop + kRainWaveHeight - 2, width(), height()));
     p.drawPixmap(QPointF(game_.waveLeft(), waterTop),
-                 gamePicture(QStringLiteral("wave.svg"), QSize(kRainWaveWidth, kRainWaveHeight)));
+                 gamePicture(QStringLiteral("wave.svg"), QSize(kRainWaveWidth, kRainWaveHeight), ratio));
     if (game_.gameOver()) {
         const QSize size(300, 150);
         p.drawPixmap(QPointF((width() - size.width()) / 2.0, (height() - size.height()) / 2.0),
-                     gamePicture(QStringLiteral("game_over.svg"), size));
+                     gamePicture(QStringLiteral("game_over.svg"), size, ratio));
     }
-    if (!moving) frame_.stop();
 }
 
 }  // namespace teclora

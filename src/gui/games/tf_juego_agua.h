@@ -69,7 +69,8 @@ class TFJuegoAgua : public QDialog {
     void refreshScores();
     void showPlaying(bool playing);
     void handle(const GameEvents& events);
-    // The group and wave timers run only while the window is shown and a game runs.
+    // The group and wave timers run only while the window is on the screen and a game is played:
+    // paused or waiting, the game is a still picture.
     void syncTimers();
     RainOptions options() const;
 
@@ -100,43 +101,50 @@ class TFJuegoAgua : public QDialog {
     TypingKeys* typingKeys_ = nullptr;
 };
 
-// PanelJuego: the sky, the falling groups, the water with its wave strip and the game-over picture,
-// drawn in one pass at a steady frame rate. Between two fall steps a group is drawn part of the way
-// from where it was, never beyond where the rules have it, so the drawing never runs ahead of the game.
+// PanelJuego: the sky, the falling groups, the water with its wave strip and the game-over picture.
+// Each game step repaints only the places it changed (a group's old and new box, the wave strip, the
+// risen water); a scored group's "pop" is the one thing drawn between steps, for a few frames.
 class RainField : public QWidget {
     Q_OBJECT
   public:
     RainField(QWidget* parent, const LetterRain& game);
 
-    // Called after each fall step, scoring or loss, to animate from the previous state.
-    void noteStep(int k, int interval);
+    // Repaints what changed in the game since the last call.
+    void sync();
+    // A scored group vanishes with a pop where it stood.
     void noteScored(int k, const std::string& text, int top);
+    // Everything again (a new game, a reset).
     void noteReset();
-    void setRunning(bool running);
-    bool animating() const { return frame_.isActive(); }
+    // Ends any pop at once (paused, stopped or hidden).
+    void stopPops();
+    bool animating() const { return popTimer_.isActive(); }
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void hideEvent(QHideEvent*) override;
 
   private:
-    struct Motion {
-        int from = -kRainGroupHeight;
-        qint64 at = -1;
-        int interval = 1;
-    };
     struct Pop {
         QPointF centre;
         QString text;
         qint64 at = -1;
     };
+    // What the last repaint was asked to show.
+    struct Shown {
+        std::array<RainGroup, kRainGroupCount> groups{};
+        int water = kRainWaterStart;
+        int waveLeft = kRainWaveStart;
+        bool gameOver = false;
+    };
+    void popFrame();
+    QRect groupRect(int k, int top) const;
+    QRect popRect(const Pop& pop) const;
+    QRect waveRect(int water) const;
+
     const LetterRain& game_;
-    std::array<Motion, kRainGroupCount> motion_{};
+    Shown shown_;
     std::array<Pop, kRainGroupCount> pops_{};
-    std::array<int, kRainGroupCount> lastTop_{};
-    int waterFrom_ = kRainWaterStart;
-    qint64 waterAt_ = -1;
-    QTimer frame_;
+    QTimer popTimer_;
     QElapsedTimer clock_;
 };
 

@@ -2,6 +2,7 @@
 #include "gui/guides/hands_panel.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -20,9 +21,25 @@ HandsPanelView::HandsPanelView(const HandsView& markers, HandsPanel panel, QWidg
     // The pictures are drawn in the panels' own coordinates, so the fingertips fall under the markers.
     resize(both ? kHandsWidth : kRightHandWidth, both ? 191 : 209);
     picture_ = both ? kPictureBothHands : kPictureRightHand;
+    shown_ = markers_;
 }
 
-void HandsPanelView::paintEvent(QPaintEvent*) {
+namespace {
+QRect markerRect(const MarkerDef& d) {
+    return QRect(d.left, d.top, kMarkerSize, kMarkerSize).adjusted(-1, -1, 1, 1);
+}
+}  // namespace
+
+void HandsPanelView::markersChanged() {
+    for (const MarkerDef& d : handMarkers()) {
+        const auto i = static_cast<std::size_t>(d.id);
+        if (d.panel != panel_ || markers_[i] == shown_[i]) continue;
+        shown_[i] = markers_[i];
+        update(markerRect(d));
+    }
+}
+
+void HandsPanelView::paintEvent(QPaintEvent* e) {
     const qreal ratio = devicePixelRatioF();
     if (rendered_.isNull() || rendered_.devicePixelRatio() != ratio) {
         initGuidesResources();
@@ -41,7 +58,7 @@ void HandsPanelView::paintEvent(QPaintEvent*) {
     p.setFont(guideFont(GuideFont::Courier, 13, false));
     for (const MarkerDef& d : handMarkers()) {
         const MarkerView& m = markers_[static_cast<std::size_t>(d.id)];
-        if (d.panel != panel_ || !m.visible) continue;
+        if (d.panel != panel_ || !m.visible || !e->rect().intersects(markerRect(d))) continue;
         const QRectF circle(d.left + 0.5, d.top + 0.5, kMarkerSize - 1, kMarkerSize - 1);
         const QColor fill = fromWindowsColor(m.color);
         p.setPen(QPen(fill.darker(220), 1.2));

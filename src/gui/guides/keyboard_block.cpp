@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "gui/foundation/windows_color.h"
@@ -123,6 +124,30 @@ void KeyBlockView::relayout() {
     update();
 }
 
+WindowsColor KeyBlockView::shownColor(KeyId id) const {
+    // The Enter key's colour is that of its parts, which always light together.
+    const KeyId colourOf = guide_.layout().isEnterPart(id) ? KeyId::Intro2 : id;
+    if (guide_.isLit(colourOf) && !overrideOf(colourOf)) return guide_.keyColor(colourOf);
+    return overrideOf(id).value_or(guide_.unlitColor(id));
+}
+
+QRect KeyBlockView::keyRect(KeyId id) const {
+    // The outline's antialiased edge may touch the next pixel.
+    return keys_[static_cast<std::size_t>(id)].shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void KeyBlockView::keysChanged() {
+    prepare();
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (!keys_[i].drawn) continue;
+        const auto id = static_cast<KeyId>(i);
+        const WindowsColor now = shownColor(id);
+        if (now == shown_[i]) continue;
+        shown_[i] = now;
+        update(keyRect(id));
+    }
+}
+
 void KeyBlockView::prepare() {
     if (prepared_) return;
     prepared_ = true;
@@ -181,7 +206,7 @@ const QPixmap& KeyBlockView::unlitPicture() {
     return unlit_;
 }
 
-void KeyBlockView::paintEvent(QPaintEvent*) {
+void KeyBlockView::paintEvent(QPaintEvent* e) {
     prepare();
     const QPixmap& base = unlitPicture();
     QPainter p(this);
@@ -192,9 +217,8 @@ void KeyBlockView::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const auto id = static_cast<KeyId>(i);
         if (!keys_[i].drawn) continue;
-        // The Enter key's colour is that of its parts, which always light together.
         const KeyId colourOf = layout.isEnterPart(id) ? KeyId::Intro2 : id;
-        if (guide_.isLit(colourOf) && !overrideOf(colourOf))
+        if (guide_.isLit(colourOf) && !overrideOf(colourOf) && e->rect().intersects(keyRect(id)))
             paintKey(p, id, fromWindowsColor(guide_.keyColor(colourOf)));
     }
 }

@@ -3,7 +3,8 @@
 // One block of the on-screen keyboard (the main block or the numeric keypad) painted as one widget
 // from the keyboard's model: rounded keys in their colours, the Spanish Enter as one L-shaped key,
 // the captions in the keyboard font. The keys as they are when nothing is lit are kept as a picture;
-// a repaint lays that picture down and paints only the lit keys over it.
+// a repaint lays that picture down and paints only the lit keys over it. A change of light repaints
+// only the keys whose colour changed.
 
 #include <QPainterPath>
 #include <QPixmap>
@@ -28,6 +29,8 @@ class KeyBlockView : public QWidget {
 
     // The layout changed (language): shapes, captions and the kept picture are made again.
     void relayout();
+    // The guide's colours changed: repaints the keys that now look different, and nothing else.
+    void keysChanged();
     // The centre of a key, in this widget's coordinates.
     QPoint keyCentre(KeyId id) const;
 
@@ -57,6 +60,9 @@ class KeyBlockView : public QWidget {
     void paintKey(QPainter& p, KeyId id, const QColor& fill) const;
     const QPixmap& unlitPicture();
     std::optional<WindowsColor> overrideOf(KeyId id) const;
+    // The colour a drawn key shows now.
+    WindowsColor shownColor(KeyId id) const;
+    QRect keyRect(KeyId id) const;
 
     const KeyboardGuide& guide_;
     KeyBlock block_;
@@ -66,6 +72,7 @@ class KeyBlockView : public QWidget {
     bool prepared_ = false;
     QPixmap unlit_;
     std::array<WindowsColor, kKeyCount> unlitColors_{};  // what `unlit_` shows
+    std::array<WindowsColor, kKeyCount> shown_{};        // what the last repaint was asked to show
 };
 
 }  // namespace teclora

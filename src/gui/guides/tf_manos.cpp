@@ -55,7 +55,11 @@ void TfManos::BorrarDedos(bool colorear) {
 }
 
 void TfManos::markersChanged() {
-    if (panelManos_) (rightHand_ ? panelManoDerecha_ : panelManos_)->update();
+    // Only the circles that changed are painted; the panel behind keeps count too, so it is right
+    // when it comes to the front.
+    if (!panelManos_) return;
+    panelManos_->markersChanged();
+    panelManoDerecha_->markersChanged();
 }
 
 void TfManos::ApplyLanguage() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/guides/tf_teclado.h"
 
+#include <QEvent>
+
 #include "core/foundation/language.h"
 #include "core/guides/guide_placement.h"
 #include "core/guides/hands_guide.h"
@@ -12,6 +14,7 @@ TFTeclado::TFTeclado(const Language& language, CheatMode& cheatMode)
     : GuideWindow(Guide::Keyboard, language, Txt::KeyboardTitle, "FTeclado", "LabelTeclado",
                   QSize(kKeyboardWidth, kKeyboardHeight)),
       guide_(cheatMode, language.value()) {
+    timer1_.setParent(this);  // findable as the window's timer
     timer1_.setObjectName("Timer1");
     timer1_.setInterval(300);
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -53,6 +56,11 @@ void TFTeclado::hideEvent(QHideEvent* e) {
     timer1_.stop();
 }
 
+void TFTeclado::changeEvent(QEvent* e) {
+    GuideWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) keysChanged();
+}
+
 void TFTeclado::ResaltarTecla(int letra, bool colorear) {
     guide_.request(letra, colorear, host().caseMatters());
     keysChanged();
@@ -74,9 +82,13 @@ bool TFTeclado::blinkColours() const {
 }
 
 void TFTeclado::keysChanged() {
-    // Only the block in front is painted; the timer runs only while something there blinks.
-    if (panelTeclado_) (guide_.keypadShown() ? panelTecladoN_ : panelTeclado_)->update();
-    const bool run = isVisible() && guide_.blinking();
+    // Only the keys whose light changed are painted (a hidden block only takes note); the timer runs
+    // only while something blinks.
+    if (panelTeclado_) {
+        panelTeclado_->keysChanged();
+        panelTecladoN_->keysChanged();
+    }
+    const bool run = isVisible() && !isMinimized() && guide_.blinking();
     if (run && !timer1_.isActive()) timer1_.start();
     if (!run) timer1_.stop();
 }

@@ -45,6 +45,7 @@ class TFTeclado : public GuideWindow {
     void layoutContent() override;
     GuidePoint placement(const GuideRect& classic, const GuideRect& screen) const override;
     void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     // The colour mode of a tick: that of the last visible course window, else the last request's.
