@@ -7,8 +7,8 @@
  *     For each later key: the time from the press to the first damage of WINDOW (XDamage), and the
  *     processor time of every thread of PID over those keys.
  *   key_damage idle PID SECONDS
- *     The processor time of every thread of PID over SECONDS, and the damage events per second of
- *     each of its viewable top-level windows (a repaint shows up as one or more of them).
+ *     The processor time of every thread of PID over SECONDS, given per 10 s, and the damage events
+ *     per second of each of its viewable top-level windows (a repaint shows up as one or more).
  *
  * Prints "name value" lines for the measuring script. Times on CLOCK_MONOTONIC; processor time from
  * the process's CPU clock, which counts every thread, including those that end meanwhile.
@@ -37,6 +37,13 @@
 
 static Display* display;
 static int damageEvent;
+static int xError; /* the last X error's code; a window that goes away is reported, not fatal */
+
+static int onXError(Display* d, XErrorEvent* e) {
+    (void)d;
+    xError = e->error_code;
+    return 0;
+}
 
 static double nowMs(void) {
     struct timespec ts;
@@ -108,12 +115,14 @@ static int byMsDescending(const void* a, const void* b) {
     return (x < y) - (x > y);
 }
 
-/* Prints the threads that used at least 1 ms between the two readings, busiest first; a thread
- * that started meanwhile counts from 0. */
-static void printThreads(const struct Thread* before, int nBefore, struct Thread* after, int nAfter) {
+/* Prints the threads that used at least 1 ms between the two readings (times scale), busiest first;
+ * a thread that started meanwhile counts from 0. */
+static void printThreads(const struct Thread* before, int nBefore, struct Thread* after, int nAfter,
+                         double scale) {
     for (int i = 0; i < nAfter; ++i)
         for (int j = 0; j < nBefore; ++j)
             if (before[j].tid == after[i].tid) after[i].ms -= before[j].ms;
+    for (int i = 0; i < nAfter; ++i) after[i].ms *= scale;
     qsort(after, (size_t)nAfter, sizeof *after, byMsDescending);
     printf("threads");
     int shown = 0;
@@ -190,6 +199,13 @@ static void windowTitle(Window w, char* out, size_t size) {
         data && n)
         snprintf(out, size, "%s", (char*)data);
     if (data) XFree(data);
+    /* A title cut short ends at a whole UTF-8 character. */
+    size_t length = strlen(out);
+    if (length + 1 == size) {
+        while (length && ((unsigned char)out[length - 1] & 0xC0) == 0x80) --length;
+        if (length && ((unsigned char)out[length - 1] & 0xC0) == 0xC0) --length;
+        out[length] = 0;
+    }
 }
 
 /* The keycode for a character and whether it needs Shift. Latin-1 keysyms are their code points, the
@@ -245,7 +261,13 @@ static int keys(Window window, int pid, double interval, int warm, const char* t
             return 2;
         }
     const KeyCode shiftKey = XKeysymToKeycode(display, XK_Shift_L);
+    xError = 0;
     XDamageCreate(display, window, XDamageReportRawRectangles);
+    XSync(display, False);
+    if (xError) {
+        fprintf(stderr, "key_damage: no window 0x%lx (X error %d)\n", window, xError);
+        return 1;
+    }
     /* The pointer inside and the input focus on the window, as after a click; then let it settle. */
     XWindowAttributes a;
     XGetWindowAttributes(display, window, &a);
@@ -294,7 +316,7 @@ static int keys(Window window, int pid, double interval, int warm, const char* t
     printf("keys %d\n", keysMeasured);
     printf("cpu_ms %.1f\n", cpuEnd - cpuStart);
     printf("cpu_per_key_ms %.3f\n", (cpuEnd - cpuStart) / keysMeasured);
-    printThreads(before, nBefore, afterThreads, nAfter);
+    printThreads(before, nBefore, afterThreads, nAfter, 1.0);
     printf("no_damage %d\n", noDamage);
     if (measured) {
         qsort(latency, (size_t)measured, sizeof(double), compareDoubles);
@@ -347,10 +369,10 @@ static int idle(int pid, double seconds) {
         return 1;
     }
     printf("idle_cpu_ms %.1f\n", (cpuEnd - cpuStart) * 10.0 / seconds); /* per 10 s */
-    printThreads(before, nBefore, after, nAfter);
+    printThreads(before, nBefore, after, nAfter, 10.0 / seconds);
     printf("damage_per_s");
     for (int w = 0; w < nWindows; ++w) {
-        char title[96];
+        char title[48];
         windowTitle(windows[w], title, sizeof title);
         printf(" [%s]:%.1f", title, damages[w] / seconds);
     }
@@ -376,6 +398,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     XDamageQueryVersion(display, &major, &minor);
+    XSetErrorHandler(onXError);
     const int pid = atoi(argv[isKeys ? 3 : 2]);
     if (clock_getcpuclockid(pid, &processClock)) {
         fprintf(stderr, "key_damage: no process %d\n", pid);

@@ -28,6 +28,7 @@
 #   bench/keys/measure.sh [--only classic,keys,...] [--rounds N] [--quick]
 # Windows: classic keys core children rapitest launcher rain slippery navigating (the floor, edit and
 # empty, always runs). --quick: 1 round, 40 measured keys, 5 idle seconds (figures per 10 s), to iterate.
+# KEY_BENCH_SHOTS=DIR saves a screenshot after each window's keys (to see that they were hits).
 # It is a benchmark, not a test: nothing here fails on a target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -101,7 +102,7 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 setxkbmap es
-export QT_QPA_PLATFORM=xcb LC_ALL=es_ES.UTF-8
+export QT_QPA_PLATFORM=xcb
 
 # The text of lesson 1 of the first Spanish set, as each window shows it: the classic and the Core
 # windows end each trimmed line with a space; the keyboard course types the lines as they are, with
@@ -128,9 +129,9 @@ wait_window() {
   done
   return 1
 }
-# Starts a program; sets app. The name is only for the log.
+# Starts a program in Spanish (the language follows the locale's name; the locale need not exist).
 launch() {
-  "$@" >>"$work/program.log" 2>&1 &
+  env LC_ALL=es_ES.UTF-8 "$@" >>"$work/program.log" 2>&1 &
   app=$!
 }
 stop_app() {
@@ -141,32 +142,38 @@ stop_app() {
   wait "$app" 2>/dev/null || true
   app=
 }
+# Waits for the window of the program just started whose title matches $1 (Qt may append the
+# application's name); sets title and window, empty when not found.
+open_window() {
+  title=$1
+  window=$(wait_window "$app" "$title") || window=
+}
 click() {  # window x y: a click at a point of the window
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
 # Each start_<name> starts its window in the state it is measured in and sets `window`; the text to
 # type (empty for the windows that only wait) goes to `keys_text`.
-start_edit() { launch "$floor" edit; window=$(wait_window "$app" '^Floor edit box$'); keys_text=$text_spaced; }
-start_empty() { launch "$floor" empty; window=$(wait_window "$app" '^Floor empty window$'); keys_text=; }
+start_edit() { launch "$floor" edit; open_window '^Floor edit box$'; keys_text=$text_spaced; }
+start_empty() { launch "$floor" empty; open_window '^Floor empty window$'; keys_text=; }
 start_classic() {
   launch "$course" /Classic --data-dir "$work/data"
-  window=$(wait_window "$app" '^Curso de mecanograf.a CursoTeclora v')
+  open_window '^Curso de mecanograf.a CursoTeclora v'
   keys_text=$text_spaced
 }
 start_keys() {
   launch "$course" /Teclado --data-dir "$work/data"
-  window=$(wait_window "$app" 'CursoTeclora\.Teclado v')
+  open_window 'CursoTeclora\.Teclado v'
   keys_text=$text_lines
 }
 start_core() {
   launch "$course" /Core --data-dir "$work/data"
-  window=$(wait_window "$app" '^CursoTeclora\.Core v')
+  open_window '^CursoTeclora\.Core v'
   keys_text=$text_spaced
 }
 start_children() {
   launch "$course" /Infantil --data-dir "$work/data"
-  window=$(wait_window "$app" 'Teclora Infantil')
+  open_window 'Teclora Infantil'
   keys_text=$text_words
   sleep 1
   # "Curso clásico" > "Lección 1": the words of lesson 1 in order (the trainer's are random).
@@ -178,12 +185,12 @@ start_children() {
 }
 start_launcher() {
   launch "$course" --data-dir "$work/data"
-  window=$(wait_window "$app" '^Curso de mecanograf.a Teclora$')
+  open_window '^Curso de mecanograf.a Teclora'
   keys_text=
 }
 start_rapitest() {
   launch "$timed" --data-dir "$work/data"
-  window=$(wait_window "$app" '^Rapitest$')
+  open_window '^Rapitest$'
   keys_text=$text_spaced
 }
 # A test of 5 minutes on the lesson's text, through the real dialogs (as bench/sound/measure.sh).
@@ -205,7 +212,7 @@ begin_rapitest() {
 }
 start_rain() {
   launch "$course" /Lluvia --data-dir "$work/data"
-  window=$(wait_window "$app" '^Lluvia de letras$')
+  open_window '^Lluvia de letras'
   keys_text=
   sleep 1
   xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -215,18 +222,18 @@ start_rain() {
 }
 start_slippery() {
   launch "$course" /Escurridiza --data-dir "$work/data"
-  window=$(wait_window "$app" 'letra escurridiza')
+  open_window 'letra escurridiza'
   keys_text=
 }
 start_navigating() {
   launch "$course" /Navegante --data-dir "$work/data"
-  window=$(wait_window "$app" 'letra navegante')
+  open_window 'letra navegante'
   keys_text=
 }
 
 results=$work/results
 : >"$results"
-record() { echo "$1 $2 $3" >>"$results"; }  # window metric value
+record() { [ -z "$3" ] || echo "$1 $2 $3" >>"$results"; }  # window metric value
 # Runs the key tool's idle measurement and records it under the metric given.
 measure_idle() {  # name metric label
   local out
@@ -248,6 +255,12 @@ measure_window() {
   fi
   echo "$name (window $window, process $app)"
   sleep 2  # first show done, pictures loaded, sounds primed
+  # As a learner has it: the pointer over the window and the keyboard focus in it.
+  if [ -n "$keys_text" ]; then
+    xdotool mousemove --window "$window" 200 200 2>/dev/null || true
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+  fi
   measure_idle "$name" idle "idle" || true
   if [ -n "$keys_text" ]; then
     if [ "$name" = rapitest ] && ! begin_rapitest; then
@@ -255,12 +268,16 @@ measure_window() {
       stop_app
       return 0
     fi
+    # A window may be recreated after its first show (new flags): take the one shown now.
+    open_window "$title"
+    [ -n "$window" ] || { echo "  $name: its window is gone before the keys" >&2; stop_app; return 0; }
     if out=$("$tool" keys "$window" "$app" $interval_ms $warm_keys "${keys_text:0:$total_keys}"); then
       for m in rss_mib cpu_per_key_ms latency_median_ms latency_p90_ms no_damage; do
         record "$name" "$m" "$(awk -v m=$m '$1 == m {print $2}' <<<"$out")"
       done
       echo "  keys: $(awk '$1 ~ /^latency|^cpu_per|^rss|^no_damage/ {printf "%s %s  ", $1, $2}' <<<"$out")"
-      echo "  keys: $(grep '^threads' <<<"$out")"
+      echo "  keys: $(grep '^threads' <<<"$out"); sound streams open: $(pactl list short sink-inputs | wc -l)"
+      [ -z "${KEY_BENCH_SHOTS:-}" ] || import -window root "$KEY_BENCH_SHOTS/$name-$round.png" || true
       sleep 1
       measure_idle "$name" idle_after "idle after keys" || true
     else
