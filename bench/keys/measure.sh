@@ -28,7 +28,7 @@
 #   bench/keys/measure.sh [--only classic,keys,...] [--rounds N] [--quick]
 # Windows: classic keys core children rapitest launcher rain slippery navigating (the floor, edit and
 # empty, always runs). --quick: 1 round, 40 measured keys, 5 idle seconds (figures per 10 s), to iterate.
-# KEY_BENCH_SHOTS=DIR saves a screenshot after each window's keys (to see that they were hits).
+# KEY_BENCH_SHOTS=DIR saves a screenshot of each window at its end (to see that the keys were hits).
 # It is a benchmark, not a test: nothing here fails on a target.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -143,9 +143,12 @@ stop_app() {
   app=
 }
 # Waits for the window of the program just started whose title matches $1 (Qt may append the
-# application's name); sets title and window, empty when not found.
+# application's name); sets title and window, empty when not found. Some windows are made again
+# right after their first show (new window flags): the one shown a second later is the one kept.
 open_window() {
   title=$1
+  window=$(wait_window "$app" "$title") || { window=; return 0; }
+  sleep 1
   window=$(wait_window "$app" "$title") || window=
 }
 click() {  # window x y: a click at a point of the window
@@ -175,8 +178,8 @@ start_children() {
   launch "$course" /Infantil --data-dir "$work/data"
   open_window 'Teclora Infantil'
   keys_text=$text_words
-  sleep 1
   # "Curso clásico" > "Lección 1": the words of lesson 1 in order (the trainer's are random).
+  [ -n "$window" ] || return 0
   click "$window" 60 10
   sleep 0.4
   xdotool key Right
@@ -214,7 +217,7 @@ start_rain() {
   launch "$course" /Lluvia --data-dir "$work/data"
   open_window '^Lluvia de letras'
   keys_text=
-  sleep 1
+  [ -n "$window" ] || return 0
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Return  # "Comenzar (ENTER)"
   sleep 1.5
@@ -248,8 +251,9 @@ measure_window() {
   keys_text=
   "start_$name" || true
   if [ -z "$window" ]; then
-    echo "$name: its window was not found (see $work/program.log); skipped this round" >&2
-    tail -5 "$work/program.log" >&2 || true
+    echo "$name: its window was not found; skipped this round. The program said:" >&2
+    tail -12 "$work/program.log" >&2 || true
+    tail -3 "$work/xvfb.log" >&2 || true
     stop_app
     return 0
   fi
@@ -259,6 +263,9 @@ measure_window() {
   if [ -n "$keys_text" ]; then
     xdotool mousemove --window "$window" 200 200 2>/dev/null || true
     xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+  else
+    xdotool mousemove 1279 1023 2>/dev/null || true  # off the window: no label lit by the pointer
     sleep 0.5
   fi
   measure_idle "$name" idle "idle" || true
@@ -277,13 +284,13 @@ measure_window() {
       done
       echo "  keys: $(awk '$1 ~ /^latency|^cpu_per|^rss|^no_damage/ {printf "%s %s  ", $1, $2}' <<<"$out")"
       echo "  keys: $(grep '^threads' <<<"$out"); sound streams open: $(pactl list short sink-inputs | wc -l)"
-      [ -z "${KEY_BENCH_SHOTS:-}" ] || import -window root "$KEY_BENCH_SHOTS/$name-$round.png" || true
       sleep 1
       measure_idle "$name" idle_after "idle after keys" || true
     else
       echo "  keys: failed" >&2
     fi
   fi
+  [ -z "${KEY_BENCH_SHOTS:-}" ] || import -window root "$KEY_BENCH_SHOTS/$name-$round.png" || true
   stop_app
 }
 
