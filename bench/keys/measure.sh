@@ -101,7 +101,11 @@ pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-setxkbmap es
+setxkbmap es || true
+# Some Xvfb builds keep their first layout whatever setxkbmap asks; key_damage then binds the keys the
+# layout lacks ("ñ") to spare keycodes, as xdotool does.
+setxkbmap -query | grep -q '^layout: *es' || echo "note: the X server kept its layout ($(setxkbmap -query |
+  awk '/^layout/ {print $2}')); keys it lacks are bound to spare keycodes"
 export QT_QPA_PLATFORM=xcb
 
 # The text of lesson 1 of the first Spanish set, as each window shows it: the classic and the Core
@@ -202,7 +206,7 @@ begin_rapitest() {
   timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name 'Seleccionar archivo|Select file' >/dev/null ||
     return 1
   sleep 0.5
-  xdotool type --delay 10 "$work/data/leccion.txt"
+  xdotool type --delay 10 leccion.txt  # the dialog opens in the data folder; a name has no completions
   xdotool key Return
   timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name 'Escriba el tiempo|Enter the time' >/dev/null ||
     return 1
@@ -218,7 +222,7 @@ start_rain() {
   open_window '^Lluvia de letras'
   keys_text=
   [ -n "$window" ] || return 0
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
   xdotool key Return  # "Comenzar (ENTER)"
   sleep 1.5
   click "$window" 274 394  # the pause button
@@ -250,6 +254,13 @@ measure_window() {
   window=
   keys_text=
   "start_$name" || true
+  if [ -z "$window" ] && ! kill -0 "$app" 2>/dev/null; then
+    # It ended at once (on this shared machine a program now and then fails to reach the X server):
+    # one more try.
+    echo "$name: the program ended before its window was shown ($(tail -1 "$work/program.log")); once more" >&2
+    stop_app
+    "start_$name" || true
+  fi
   if [ -z "$window" ]; then
     echo "$name: its window was not found; skipped this round. The program said:" >&2
     tail -12 "$work/program.log" >&2 || true
@@ -262,7 +273,7 @@ measure_window() {
   # As a learner has it: the pointer over the window and the keyboard focus in it.
   if [ -n "$keys_text" ]; then
     xdotool mousemove --window "$window" 200 200 2>/dev/null || true
-    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.5
   else
     xdotool mousemove 1279 1023 2>/dev/null || true  # off the window: no label lit by the pointer
@@ -279,6 +290,15 @@ measure_window() {
     open_window "$title"
     [ -n "$window" ] || { echo "  $name: its window is gone before the keys" >&2; stop_app; return 0; }
     if out=$("$tool" keys "$window" "$app" $interval_ms $warm_keys "${keys_text:0:$total_keys}"); then
+      local missed
+      missed=$(awk '$1 == "no_damage" {print $2}' <<<"$out")
+      if [ "${missed:-0}" -gt $((measured_keys / 10)) ]; then
+        echo "  $name: $missed of $measured_keys keys brought no repaint: the window did not take them" \
+          "(KEY_BENCH_SHOTS shows it); this round is not counted" >&2
+        [ -z "${KEY_BENCH_SHOTS:-}" ] || import -window root "$KEY_BENCH_SHOTS/$name-$round.png" || true
+        stop_app
+        return 0
+      fi
       for m in rss_mib cpu_per_key_ms latency_median_ms latency_p90_ms no_damage; do
         record "$name" "$m" "$(awk -v m=$m '$1 == m {print $2}' <<<"$out")"
       done
