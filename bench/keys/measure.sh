@@ -20,8 +20,11 @@
 # Each idle line also names the busiest threads and the damage events per second of each window.
 #
 # Rounds (3 by default) run every window once each, the floor first; the summary gives the median of
-# the rounds (min-max), the ratio to the edit box, and the target (ok / OVER). Machine load is printed
+# the rounds (min-max), the ratio to the edit box, and the target (ok / OVER; an idle figure under
+# 30 ms counts as ok, since the script cannot tell which windows must tick). Machine load is printed
 # at start and end: compare runs only at a like load.
+# No window manager runs: the benchmark gives the window the input focus itself (XSetInputFocus), so
+# nothing else draws or takes events.
 #
 # Usage (from the project root, after scripts/build.sh; installs what it needs through
 # scripts/install-deps.sh --key-bench):
