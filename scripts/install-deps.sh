@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the program need.
 # Idempotent: runs apt-get (and its update) only when a package is missing.
-# Usage: install-deps.sh [--sound-bench | --fuzz]   (the extra options add what bench/sound/measure.sh
-# and the fuzz preset, scripts/fuzz.sh, need)
+# Usage: install-deps.sh [--sound-bench | --key-bench | --fuzz]   (the extra options add what
+# bench/sound/measure.sh, bench/keys/measure.sh and the fuzz preset, scripts/fuzz.sh, need)
 set -euo pipefail
 
 packages=(
@@ -20,6 +20,12 @@ packages=(
 # The sound measurement: a private sound server, its recorder (libpulse-simple), keys sent with XTest.
 if [ "${1:-}" = "--sound-bench" ]; then
   packages+=(pulseaudio pulseaudio-utils libxtst-dev xdotool)
+fi
+# The key measurement: keys sent with XTest, repaints seen with XDamage, a Spanish layout, a private
+# sound server, and the floor program built against Qt Widgets.
+if [ "${1:-}" = "--key-bench" ]; then
+  packages+=(libx11-dev libxtst-dev libxdamage-dev x11-xkb-utils xdotool xvfb pulseaudio pulseaudio-utils
+             qt6-base-dev pkg-config)
 fi
 # The libFuzzer targets: clang and its sanitizer and fuzzer run-time libraries.
 if [ "${1:-}" = "--fuzz" ]; then
