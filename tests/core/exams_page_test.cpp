@@ -69,6 +69,8 @@ TEST(ExamPage, TimedPageHasNoObjectivesNoLettersAndEnterActivated) {
     EXPECT_EQ(first.find(cp("Nº de errores cometidos")), std::string::npos);
     EXPECT_NE(first.find("Tecla \"Intro\" Activada<br><br>"), std::string::npos);
     EXPECT_NE(first.find("Usuario: &lt;Ana&gt;&nbsp;&nbsp;24.01.09 10:15:00"), std::string::npos);
+    // No web site of this edition's own: no link, no address.
+    EXPECT_EQ(first.find("href"), std::string::npos);
     EXPECT_EQ(page.substr(end), "hola<BR></big></FONT></BODY></HTML>");
 }
 

@@ -140,6 +140,9 @@ TEST(LessonResultsPage, OneEscapedScriptLine) {
     EXPECT_NE(page.find("<li>Resultados para: &lt;b&gt;leccion.txt&lt;/b&gt; del CursoTeclora"),
               std::string::npos);
     EXPECT_EQ(page.find("<b>"), std::string::npos);
+    // This edition has no web site: the program's name without a link, and no address.
+    EXPECT_NE(page.find("<h1><big><big>CursoTeclora</big></big><br>\r\n"), std::string::npos);
+    EXPECT_EQ(page.find("href"), std::string::npos);
     // Empty lines of the text are breaks, not empty items.
     EXPECT_NE(page.find("\r\n<li>Realizado el viernes\r\n<br><br>\r\n<li>"), std::string::npos);
     EXPECT_EQ(page.find("<li>\r\n"), std::string::npos);

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kRule = "<HR size=\"4\" width=\"409\">";
 
 std::string link(const std::string& text) {
+    if (*kProgramWebAddress == '\0') return htmlEscape(text);
     return std::string("<a href=\"") + kProgramWebAddress + "\">" + htmlEscape(text) + "</a>";
 }
 

@@ -6,8 +6,10 @@
 
 namespace teclora {
 
-// The program's web address, used by the links of the pages and windows.
-inline constexpr const char* kProgramWebAddress = "https://www.teclora.org";
+// The program's web address, used by the links of the pages and windows. This edition has no web site
+// of its own: empty, and the pages and windows then show the program's name without a link and no
+// address.
+inline constexpr const char* kProgramWebAddress = "";
 
 // Text from outside (names, titles, file names, typed text) made safe to put into a page.
 std::string htmlEscape(std::string_view cp1252);

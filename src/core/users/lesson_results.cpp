@@ -261,9 +261,12 @@ std::string composeLessonPage(const LessonResultsView& view, const std::string& 
     const std::string rule = "<HR size=\"4\" width=\"409\">";
     std::string p = "<HTML>\r\n<HEAD>\r\n<TITLE>" + title + "</TITLE>\r\n</HEAD>\r\n";
     p += "<BODY bgcolor=5A78CE alink=Yellow link=Yellow vlink=White>\r\n<FONT color=White><center>\r\n";
-    p += "<h1><big><big><a href=\"" + address + "\">CursoTeclora</a></big></big><br>\r\n";
+    const auto link = [&address](const std::string& text) {
+        return address.empty() ? text : "<a href=\"" + address + "\">" + text + "</a>";
+    };
+    p += "<h1><big><big>" + link("CursoTeclora") + "</big></big><br>\r\n";
     p += title + " </h1><br>" + htmlEscape(userLabel) + "&nbsp;&nbsp;" + htmlEscape(view.dateLabel) + "\r\n";
-    p += "<h3><a href=\"" + address + "\">" + address + "</a></h3>\r\n</center>\r\n" + rule + "\r\n<ul>\r\n";
+    p += "<h3>" + link(address) + "</h3>\r\n</center>\r\n" + rule + "\r\n<ul>\r\n";
     for (const auto& line : view.lines) {
         p += line.empty() ? "\r\n<br><br>" : "\r\n<li>" + htmlEscape(line);
     }

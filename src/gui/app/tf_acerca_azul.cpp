@@ -46,8 +46,10 @@ TFAcercaAzul::TFAcercaAzul(const Language& language, QWidget* parent)
 
 void TFAcercaAzul::ApplyLanguage() {
     labelTitle_->setText(QString("Teclora ") + kVersionText);
-    labelText_->setText(toQString(language_.text(Txt::AboutDescription)) + "\n\n" +
-                        QString::fromLatin1(kBuildText) + "\n" + QString::fromLatin1(kProgramWebAddress));
+    QString text =
+        toQString(language_.text(Txt::AboutDescription)) + "\n\n" + QString::fromLatin1(kBuildText);
+    if (*kProgramWebAddress != '\0') text += "\n" + QString::fromLatin1(kProgramWebAddress);
+    labelText_->setText(text);
     btnCerrar_->setText(toQString(language_.text(Txt::ButtonClose)));
 }
 

@@ -727,10 +727,13 @@ void TForm1::applyColours() {
     }
     setTextColour(labelExplica_, win(look.explanationFont));
     setTextColour(labelArchivo_, win(look.explanationFont));
+    // The classic appearance's progress colour is an off-white: it is the panels' trough there, and the
+    // bars are filled in the figures' colour so that they show on the white results panel.
     const QColor progress = win(look.progressColour);
     for (QWidget* bar : {panelProgresoLinea_, panelProgresoTotal_})
-        setBackground(bar, progress.lighter(classic_ ? 104 : 170));
-    for (QWidget* fill : {shapeProgresoLinea_, shapeProgresoTotal_}) setBackground(fill, progress);
+        setBackground(bar, classic_ ? progress.darker(106) : progress.lighter(170));
+    const QColor fillColour = classic_ ? win(look.resultsFont) : progress;
+    for (QWidget* fill : {shapeProgresoLinea_, shapeProgresoTotal_}) setBackground(fill, fillColour);
     // The classic appearance draws the arrow white on white: it gets a navy outline in its picture.
     setFace(face_);
 }

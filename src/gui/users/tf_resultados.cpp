@@ -80,6 +80,7 @@ void TFResultados::ensureBuilt() {
     link->setAlignment(Qt::AlignCenter);
     link->setTextFormat(Qt::RichText);
     link->setText(QString("<a style='color:#F0C000' href='%1'>%1</a>").arg(kProgramWebAddress));
+    link->setVisible(*kProgramWebAddress != '\0');
     link->setOpenExternalLinks(false);
     link->setCursor(pointingCursor());
     connect(link, &QLabel::linkActivated, this, [this](const QString& url) {

@@ -25,7 +25,10 @@ const char* kFieldStyle =
     "QComboBox, QLineEdit { background: white; color: #1B2A4A; border: 1px solid #8EA6C8; border-radius: 4px;"
     " padding: 2px 6px; font: 13px 'Arial'; }"
     " QComboBox:focus, QLineEdit:focus { border: 2px solid #2F6FD0; }"
-    " QComboBox::drop-down { border: none; width: 18px; }";
+    " QComboBox::drop-down { border: none; width: 18px; }"
+    // Styling the drop-down takes the style's arrow away: the list shows it is a list with ours.
+    " QComboBox::down-arrow { image: url(:/foundation/combo_arrow.svg); width: 10px; height: 6px; }"
+    " QComboBox::down-arrow:disabled { image: none; }";
 
 }  // namespace
 

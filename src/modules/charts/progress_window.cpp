@@ -10,6 +10,8 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "core/users/chart_scale.h"
+
 namespace teclora {
 namespace {
 
@@ -78,8 +80,12 @@ ProgressWindow::ProgressWindow(const ProgressChartData& data, QWidget* parent) :
     chart->addAxis(lessons, Qt::AlignBottom);
     auto* percent = axis(data.seriesGrade + " / " + data.seriesErrorPercent, 100, QColor(0x1B, 0x2A, 0x4A));
     chart->addAxis(percent, Qt::AlignLeft);
-    // Speeds get their own scale, rounded up to a tidy step.
-    auto* wpm = axis(data.seriesWordsPerMinute, ((topSpeed * 6 / 5 + 9) / 10) * 10, speedColor);
+    // Speeds get their own scale with round ticks and a little room above the fastest; its grid would
+    // cross the percentages' lines, so only the left axis draws one.
+    const AxisScale speedScale = roundAxisScale(topSpeed * 6 / 5);
+    auto* wpm = axis(data.seriesWordsPerMinute, speedScale.max, speedColor);
+    wpm->setTickCount(speedScale.ticks());
+    wpm->setGridLineVisible(false);
     chart->addAxis(wpm, Qt::AlignRight);
     for (auto* s : {grade, errors}) {
         s->attachAxis(lessons);
