@@ -1,5 +1,6 @@
 /* Start-up time of a program under X: launches it and waits for the X server to map a top-level
- * window whose title is the one given, reporting the milliseconds from fork to MapNotify.
+ * window whose title is the one given, reporting the milliseconds from fork to MapNotify and the
+ * program's resident memory (KiB, all threads) at that moment: "<ms> <KiB>".
  * Usage: map_time "<window title>" program [args...] */
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,6 +11,19 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+/* VmRSS of the process, in KiB (0 when it cannot be read). */
+static long resident_kib(pid_t pid) {
+    char path[64], line[256];
+    long kib = 0;
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE* f = fopen(path, "r");
+    if (!f) return 0;
+    while (fgets(line, sizeof line, f))
+        if (sscanf(line, "VmRSS: %ld", &kib) == 1) break;
+    fclose(f);
+    return kib;
+}
 
 static double now_ms(void) {
     struct timespec ts;
@@ -49,6 +63,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double mapped = -1;
+    long kib = 0;
     while (mapped < 0 && now_ms() - start < 10000) {
         while (XPending(d)) {
             XEvent e;
@@ -57,13 +72,14 @@ int main(int argc, char** argv) {
                 /* The title may arrive just before the map: read it now. */
                 if (title_matches(d, e.xmap.window, argv[1])) {
                     mapped = now_ms() - start;
+                    kib = resident_kib(pid);
                     break;
                 }
             }
         }
         usleep(200);
     }
-    printf("%.1f\n", mapped);
+    printf("%.1f %ld\n", mapped, kib);
     fflush(stdout);
     if (getenv("MAP_TIME_KEEP")) return 0; /* leave the program running for other measurements */
     kill(pid, SIGTERM);

@@ -88,16 +88,20 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     services.prepareSounds = [&sounds, &plugins] {
         if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(plugins.get()));
     };
+    // Each window is made when first needed; the splash steps for those made while it shows and
+    // takes the rest of its steps before it closes, so its progress keeps its pace.
     Windows windows(services, [&splash] { splash->step(); });
-    showConversionNotices(*documents, windows.generandoHTML());
+    showConversionNotices(*documents, [&windows]() -> TFGenerandoHTML& { return windows.generandoHTML(); });
+    TFLanzador& lanzador = windows.lanzador();
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
+    windows.setCreated({});
+    while (splash->progress() < TFSplash::kStripWidth) splash->step();
     // Closed and freed: its window and picture are not kept for the rest of the run.
     splash->close();
     splash.reset();
 
     bool quitRequested = false;
-    TFLanzador& lanzador = windows.lanzador();
     // The launcher ends the run when its front-end closes (the loop may not be running yet).
     lanzador.setCloseMainWindow([&quitRequested] {
         quitRequested = true;
