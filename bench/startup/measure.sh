@@ -23,8 +23,6 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tools" "$data"' EXIT
 sleep 1
 export DISPLAY=$display QT_QPA_PLATFORM=xcb
-# In English, so that the titles the modes are matched on do not depend on the machine's language.
-export LC_ALL=en_US.UTF-8
 
 # name|title (a trailing * matches the start)|program and arguments
 modes=(
@@ -41,8 +39,9 @@ modes=(
 measure() {  # index -> "ms KiB"
   local name title cmd
   IFS='|' read -r name title cmd <<<"${modes[$1]}"
+  # In English, so that the titles the modes are matched on do not depend on the machine's language.
   # shellcheck disable=SC2086  # the command line is words
-  "$tools/map_time" "$title" $cmd 2>/dev/null || echo "-1 0"
+  "$tools/map_time" "$title" env LC_ALL=en_US.UTF-8 $cmd 2>/dev/null || echo "-1 0"
 }
 
 echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -103,7 +103,9 @@ W& Windows::once(std::unique_ptr<W>& window, WindowId id, std::optional<Language
 
 TForm1& Windows::form1() {
     if (!form1_) {
-        // Created hidden; it builds its controls on first show.
+        // The outside libraries come with the classic window. It is created hidden and builds its
+        // controls on first show.
+        if (services_.loadPlugins) services_.loadPlugins();
         form1_ = std::make_unique<TForm1>(services_, *this);
         form1_->setGuides(guides_.get());
         guideHost_->setCourse(GuideCourseSlot::Classic, form1_.get());

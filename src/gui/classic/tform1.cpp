@@ -23,6 +23,7 @@
 #include "gui/classic/main_menu_panel.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
+#include "gui/foundation/after_first_paint.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
@@ -441,7 +442,8 @@ void TForm1::hideEvent(QHideEvent* e) {
 
 void TForm1::FormShow() {
     build();
-    if (services_.prepareSounds) services_.prepareSounds();
+    // The sound device opens once the window is on the screen.
+    if (services_.prepareSounds) afterFirstPaint(this, services_.prepareSounds);
     applyVariant();
     const VariantRules& rules = variantRules(variant_);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
