@@ -25,6 +25,19 @@ static long resident_kib(pid_t pid) {
     return kib;
 }
 
+/* With MAP_TIME_SMAPS=file, the process's memory map at the map is copied there (to see what it holds). */
+static void copy_smaps(pid_t pid, const char* to) {
+    char path[64], buf[65536];
+    size_t n;
+    if (!to) return;
+    snprintf(path, sizeof path, "/proc/%d/smaps", (int)pid);
+    FILE* in = fopen(path, "r");
+    FILE* out = fopen(to, "w");
+    while (in && out && (n = fread(buf, 1, sizeof buf, in)) > 0) fwrite(buf, 1, n, out);
+    if (in) fclose(in);
+    if (out) fclose(out);
+}
+
 static double now_ms(void) {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
                 if (title_matches(d, e.xmap.window, argv[1])) {
                     mapped = now_ms() - start;
                     kib = resident_kib(pid);
+                    copy_smaps(pid, getenv("MAP_TIME_SMAPS"));
                     break;
                 }
             }

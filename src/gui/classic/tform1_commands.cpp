@@ -28,6 +28,8 @@
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
 #include "gui/classic/tform1.h"
+
+#include <filesystem>
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
@@ -607,6 +609,9 @@ void TForm1::dropEvent(QDropEvent* e) {
 void TForm1::commandLineDocument() {
     const auto& args = services_.modes.arguments();
     if (args.empty()) return;
+    // A switch is no document: the word processor is looked for only when there is a file to open.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(args.front()), ec)) return;
     const Language& lang = services_.context.language;
     const CommandLineDocument doc = teclora::commandLineDocument(
         args.front(), classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable()),
