@@ -3,6 +3,8 @@
 // mode shows, and a window made late speaks the current language and follows later changes.
 
 #include <QApplication>
+#include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -14,6 +16,8 @@
 #include "gui/app/tf_lanzador.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
+#include "gui/classic/tform1.h"
+#include "gui/courses/tf_core.h"
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/games/tf_juego_agua.h"
 
@@ -22,8 +26,12 @@ using namespace teclora;
 namespace {
 
 struct Program {
-    Program(std::vector<std::string> args, bool timedTestEdition)
-        : modes(std::move(args), timedTestEdition), documents(makeDocumentReader(modes)) {
+    // `reader`: the document reader to use instead of the program's.
+    Program(std::vector<std::string> args, bool timedTestEdition, DocumentReader* reader = nullptr)
+        : modes(std::move(args), timedTestEdition),
+          documents(makeDocumentReader(modes)),
+          services{context, modes, dialogs, sounds, reader ? *reader : *documents},
+          windows(services) {
         context.dataFolder = dir.path().toStdString();
         context.usersFileName = dir.filePath("CursoTeclora.dat").toStdString();
     }
@@ -33,9 +41,25 @@ struct Program {
     ScriptedDialogs dialogs;
     RecordingSoundPlayer sounds;
     std::unique_ptr<LazyDocumentReader> documents;
-    WindowServices services{context, modes, dialogs, sounds, *documents};
-    Windows windows{services};
+    WindowServices services;
+    Windows windows;
 };
+
+// Counts the questions about the word processor (asking may start it: a second or more).
+struct CountingDocuments : DocumentReader {
+    bool IsWordAvailable() override {
+        ++asked;
+        return false;
+    }
+    DocumentText ReadWordDocument(const std::string&) override { return {}; }
+    int asked = 0;
+};
+
+QStringList actionTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? QString("-") : a->text());
+    return texts;
+}
 
 QString names(const std::set<WindowId>& ids) {
     static const char* const kNames[] = {"TForm1",           "TFTeclado",          "TfManos",
@@ -127,6 +151,52 @@ class WindowsTest : public QObject {
             QVERIFY2(whileShown == c.made,
                      qPrintable(QString("%1 (%2): made %3, expected %4")
                                     .arg(c.name, active, names(whileShown), names(c.made))));
+        }
+    }
+
+    void aFirstShowLooksForNoWordProcessor() {
+        // A lesson file in the external-lessons folder: the Core window lists it once a menu opens.
+        for (const char* mode : {"/Core", "/Classic"}) {
+            Program program({mode}, false);
+            CountingDocuments documents;
+            WindowServices services{program.context, program.modes, program.dialogs, program.sounds,
+                                    documents};
+            Windows windows(services);
+            QFile lesson(program.dir.filePath("uno.lec"));
+            QVERIFY(lesson.open(QIODevice::WriteOnly));
+            lesson.write("abc");
+            lesson.close();
+            QWidget* window = nullptr;
+            if (QString(mode) == "/Core") {
+                windows.core().prepare(LauncherOption::Core);
+                window = &windows.core();
+            } else {
+                window = &windows.form1();
+            }
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(50);  // what waits for the first paint has run
+            QCOMPARE(documents.asked, 0);
+            if (window != &windows.core()) continue;
+
+            auto* lessons = window->findChild<QMenu*>("mnuLecciones");
+            QVERIFY(lessons);
+            QVERIFY(!actionTexts(lessons).contains("Lecciones externas"));
+            emit lessons->aboutToShow();
+            QCOMPARE(documents.asked, 1);
+            // Where it always was: after the courses, before the learner's own lesson.
+            const QStringList texts = actionTexts(lessons);
+            const qsizetype external = texts.indexOf("Lecciones externas");
+            QVERIFY2(external > 0, qPrintable(texts.join('|')));
+            QCOMPARE(texts.mid(external - 1, 4),
+                     QStringList({"-", "Lecciones externas", "-",
+                                  QString::fromUtf8("Realizar una Lección propia...")}));
+            auto* exams = window->findChild<QMenu*>("mnuExamenes");
+            QVERIFY(actionTexts(exams).contains("Examen de Lecciones externas"));
+            emit exams->aboutToShow();  // read once per show
+            QCOMPARE(documents.asked, 1);
+            QCOMPARE(actionTexts(lessons).count("Lecciones externas"), 1);
+            window->hide();
         }
     }
 
