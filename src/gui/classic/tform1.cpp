@@ -462,7 +462,13 @@ void TForm1::FormShow() {
                                                    lang.text(Txt::MsgRecommendedResolution)),
                                          MessageKind::Warning);
     }
-    if (plan.guidesOn) setGuidesShown(true, true);
+    if (plan.guidesOn) {
+        // The lesson lights the guides from its first key; their windows come up beside this one once
+        // it is on the screen, so their first paint does not hold up its own.
+        engine_.options.showHands = engine_.options.showKeyboard = true;
+        afterFirstPaint(this,
+                        [this] { setGuidesShown(engine_.options.showHands, engine_.options.showKeyboard); });
+    }
     if (rules.corkBoardAtFirstShow && !corkBoard_) mnuBannerVisibleClick();
     languageCommands_->chooseFromSystem(currentLocaleEnvironment());
     applyLanguageMenu();
