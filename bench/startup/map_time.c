@@ -97,6 +97,11 @@ int main(int argc, char** argv) {
     fflush(stdout);
     if (getenv("MAP_TIME_KEEP")) return 0; /* leave the program running for other measurements */
     kill(pid, SIGTERM);
-    waitpid(pid, NULL, 0);
+    /* A program that outlives the request for a second is killed: it must not hold the caller's output. */
+    for (int i = 0; i < 100 && waitpid(pid, NULL, WNOHANG) == 0; ++i) usleep(10000);
+    if (waitpid(pid, NULL, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, NULL, 0);
+    }
     return mapped < 0;
 }

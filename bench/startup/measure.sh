@@ -4,7 +4,8 @@
 # the mode's first window being mapped and the resident memory (all threads) at that moment. Prints
 # per mode the median, min-max, the ratio of the medians to the floor's, and the memory ratio; then
 # the timed test's CPU over 10 idle seconds. Run from the project root after scripts/build.sh.
-# ROUNDS (default 8) and DISPLAY_NUMBER (default 97) may be set.
+# ROUNDS (default 8) and DISPLAY_NUMBER (default 97) may be set; NICE (say -10) runs the floor and the
+# modes alike at that priority, for figures on a machine busy with other work.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bin="$root/build/src/app/teclora"
@@ -41,10 +42,10 @@ measure() {  # index -> "ms KiB"
   IFS='|' read -r name title cmd <<<"${modes[$1]}"
   # In English, so that the titles the modes are matched on do not depend on the machine's language.
   # shellcheck disable=SC2086  # the command line is words
-  "$tools/map_time" "$title" env LC_ALL=en_US.UTF-8 $cmd 2>/dev/null || echo "-1 0"
+  ${NICE:+nice -n "$NICE"} "$tools/map_time" "$title" env LC_ALL=en_US.UTF-8 $cmd 2>/dev/null || echo "-1 0"
 }
 
-echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)${NICE:+; floor and modes at nice $NICE}"
 for i in "${!modes[@]}"; do measure "$i" >/dev/null; done  # warm the file cache
 declare -A samples
 for ((r = 1; r <= rounds; r++)); do
