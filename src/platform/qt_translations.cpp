@@ -14,6 +14,14 @@ QtTranslations::~QtTranslations() {
 }
 
 bool QtTranslations::apply(int language) {
+    // Installing or removing a translator sends every widget a language-change event.
+    if (language == applied_) return loaded_;
+    applied_ = language;
+    loaded_ = applyNow(language);
+    return loaded_;
+}
+
+bool QtTranslations::applyNow(int language) {
     for (auto& t : installed_) QCoreApplication::removeTranslator(t.get());
     installed_.clear();
     if (language == 1) return true;  // Qt speaks English by itself

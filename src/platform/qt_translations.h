@@ -19,7 +19,11 @@ class QtTranslations {
     bool apply(int language);
 
   private:
+    bool applyNow(int language);
+
     std::vector<std::unique_ptr<QTranslator>> installed_;
+    int applied_ = -1;  // the language installed last: the same one again changes nothing
+    bool loaded_ = false;
 };
 
 }  // namespace teclora

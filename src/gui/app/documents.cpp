@@ -14,16 +14,16 @@ std::unique_ptr<LazyDocumentReader> makeDocumentReader(const Modes& modes) {
     return reader;
 }
 
-void showConversionNotices(LazyDocumentReader& reader, TFGenerandoHTML& notice) {
-    reader.beforeConversion = [&notice] {
+void showConversionNotices(LazyDocumentReader& reader, std::function<TFGenerandoHTML&()> notice) {
+    reader.beforeConversion = [notice] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        notice.showConversionNotice();
+        notice().showConversionNotice();
     };
-    reader.afterConversion = [&notice] {
-        notice.hideNotice();
+    reader.afterConversion = [notice] {
+        notice().hideNotice();
         QApplication::restoreOverrideCursor();
     };
-    reader.whileConverting = [&notice] { return notice.keepWaiting(); };
+    reader.whileConverting = [notice] { return notice().keepWaiting(); };
 }
 
 }  // namespace teclora

@@ -77,34 +77,44 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     QtDialogs dialogs(context.language);
     LateSoundPlayer sounds;
     std::unique_ptr<LazyDocumentReader> documents = makeDocumentReader(modes);
-    // The optional outside libraries, loaded once for the run where something can use them.
+    // The optional outside libraries, loaded once for the run where something can use them: with the
+    // classic window, for the launcher's board (its pastimes) or for the sounds (the sound library).
     std::unique_ptr<PluginLibraries> plugins;
-    if (!timedTestEdition)
-        plugins = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
     WindowServices services{context, modes, dialogs, sounds, *documents};
-    services.plugins = plugins.get();
+    const auto loadPlugins = [&plugins, &services, timedTestEdition]() -> PluginLibraries* {
+        if (!plugins && !timedTestEdition) {
+            plugins = std::make_unique<PluginLibraries>(QCoreApplication::applicationDirPath());
+            services.plugins = plugins.get();
+        }
+        return plugins.get();
+    };
+    services.loadPlugins = [loadPlugins] { loadPlugins(); };
     services.openPage = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     // The sound device is opened when typing is about to start, not at start-up.
-    services.prepareSounds = [&sounds, &plugins] {
-        if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(plugins.get()));
+    services.prepareSounds = [&sounds, loadPlugins] {
+        if (!sounds.ready()) sounds.setPlayer(makeProgramSoundPlayer(loadPlugins()));
     };
+    // Each window is made when first needed; the splash steps for those made while it shows and
+    // takes the rest of its steps before it closes, so its progress keeps its pace.
     Windows windows(services, [&splash] { splash->step(); });
-    showConversionNotices(*documents, windows.generandoHTML());
+    showConversionNotices(*documents, [&windows]() -> TFGenerandoHTML& { return windows.generandoHTML(); });
+    TFLanzador& lanzador = windows.lanzador();
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
+    windows.setCreated({});
+    while (splash->progress() < TFSplash::kStripWidth) splash->step();
     // Closed and freed: its window and picture are not kept for the rest of the run.
     splash->close();
     splash.reset();
 
     bool quitRequested = false;
-    TFLanzador& lanzador = windows.lanzador();
     // The launcher ends the run when its front-end closes (the loop may not be running yet).
     lanzador.setCloseMainWindow([&quitRequested] {
         quitRequested = true;
         QCoreApplication::quit();
     });
     lanzador.setShutdown([&shutdown](const std::string& reason) { shutdown.run(reason); });
-    lanzador.setPastimes(plugins.get());
+    lanzador.setPastimesLoader(loadPlugins);
     QApplication::setQuitOnLastWindowClosed(false);
     // Raised before the launcher shows: in the timed-test edition its show runs the whole test, whose
     // keys and sounds must not wait behind other programs.

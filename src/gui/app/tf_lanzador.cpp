@@ -266,6 +266,7 @@ void TFLanzador::buildBoard() {
         }
     }
 
+    if (!pastimes_ && loadPastimes_) pastimes_ = loadPastimes_();
     const bool pastimes = pastimes_ && pastimes_->hasPastimes();
     headingPastimes_->setVisible(pastimes);
     int y = 226;
@@ -313,14 +314,14 @@ void TFLanzador::FormShow() {
         ImgRapitestClick();
         return;
     }
-    buildBoard();
-    ApplyLanguage();
-    // A switch on the command line goes straight to its option; the chooser is not shown.
+    // A switch on the command line goes straight to its option; the chooser is not shown (nor built).
     const auto option = launcherOptionForCommandLine(services_.modes);
     if (option && isAvailable(*option)) {
         OptionClick(*option);
         return;
     }
+    buildBoard();
+    ApplyLanguage();
     showBoard();
 }
 

@@ -43,6 +43,8 @@ class TFLanzador : public QDialog {
     void setCloseGuides(std::function<void()> close) { closeGuides_ = std::move(close); }
     // The pastimes library; its board entries show only when it is loaded.
     void setPastimes(const PluginLibraries* pastimes) { pastimes_ = pastimes; }
+    // Or the way to load it, asked when the board is first built.
+    void setPastimesLoader(std::function<const PluginLibraries*()> load) { loadPastimes_ = std::move(load); }
     // The program file a shortcut runs when no other target was given.
     void setProgramFile(const QString& file) { programFile_ = file; }
 
@@ -89,6 +91,7 @@ class TFLanzador : public QDialog {
     std::function<void(const std::string&)> shutdown_;
     std::function<void()> closeGuides_;
     const PluginLibraries* pastimes_ = nullptr;
+    std::function<const PluginLibraries*()> loadPastimes_;
     QString programFile_;
 
     bool built_ = false;

@@ -6,12 +6,12 @@
 
 namespace teclora {
 
-class TFTeclado;
-class TfManos;
+class Windows;
 
+// The guide windows are made on the first call that needs them.
 class WindowGuides : public GuideCalls {
   public:
-    WindowGuides(TFTeclado& keyboard, TfManos& hands) : keyboard_(keyboard), hands_(hands) {}
+    explicit WindowGuides(Windows& windows) : windows_(windows) {}
 
     void MostrarDedo(unsigned char ch, bool fingerColours) override;
     void ResaltarTecla(unsigned char ch, bool fingerColours) override;
@@ -20,8 +20,7 @@ class WindowGuides : public GuideCalls {
     int keyboardHeight() const override;
 
   private:
-    TFTeclado& keyboard_;
-    TfManos& hands_;
+    Windows& windows_;
 };
 
 }  // namespace teclora

@@ -28,6 +28,8 @@ struct WindowServices {
     // The program's optional outside libraries, loaded once for the run (none in the timed-test
     // edition and in tests that do not give them).
     PluginLibraries* plugins = nullptr;
+    // Loads them (setting `plugins`) when the classic window is made; empty where `plugins` is given.
+    std::function<void()> loadPlugins;
 };
 
 }  // namespace teclora

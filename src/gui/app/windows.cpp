@@ -1,5 +1,10 @@
 #include "gui/app/windows.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "core/content/course_material.h"
+#include "core/content/lesson_set.h"
 #include "gui/app/course_guide_host.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/tf_lanzador.h"
@@ -7,9 +12,9 @@
 #include "gui/app/window_services.h"
 #include "gui/classic/tform1.h"
 #include "gui/content/tf_generar.h"
-#include "gui/courses/tf_main_nenux.h"
 #include "gui/courses/tf_core.h"
 #include "gui/courses/tf_curso_teclado.h"
+#include "gui/courses/tf_main_nenux.h"
 #include "gui/exams/tf_generando_html.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -25,129 +30,207 @@
 
 namespace teclora {
 
-Windows::Windows(WindowServices& services, const std::function<void()>& created) : services_(services) {
-    const auto step = [&created] {
-        if (created) created();
-    };
-    Language& language = services.context.language;
+Windows::Windows(WindowServices& services, std::function<void()> created)
+    : services_(services), created_(std::move(created)) {
     services.context.feedback.setPlayer(services.sounds);
-    // In the program's creation order (the windows of other parts of the program take their places
-    // between these).
-    // The main window comes first; it is created hidden and builds its controls on first show.
     guideHost_ = std::make_unique<CourseGuideHost>();
-    form1_ = std::make_unique<TForm1>(services, *this);
-    teclado_ = std::make_unique<TFTeclado>(language, services.context.cheatMode);
-    step();
-    manos_ = std::make_unique<TfManos>(language);
-    step();
-    teclado_->setHost(guideHost_.get());
-    manos_->setHost(guideHost_.get());
-    teclado_->setPartner(manos_.get());
-    manos_->setPartner(teclado_.get());
-    guides_ = std::make_unique<WindowGuides>(*teclado_, *manos_);
-    form1_->setGuides(guides_.get());
-    lanzador_ = std::make_unique<TFLanzador>(services, *this);
-    step();
-    juegoAgua_ = std::make_unique<TFJuegoAgua>(services);
-    step();
-    letraEscurridiza_ = std::make_unique<TFLetraEscurridiza>(services);
-    step();
-    letraNavegante_ = std::make_unique<TFLetraNavegante>(services);
-    step();
-    usuarios_ = std::make_unique<TFUsuarios>(services);
-    step();
-    resultados_ = std::make_unique<TFResultados>(services, *this);
-    step();
-    verExamen_ = std::make_unique<TFVerExamen>(services);
-    step();
-    resultadosExamen_ = std::make_unique<TFResultadosExamen>(services, *this);
-    step();
-    generandoHTML_ = std::make_unique<TFGenerandoHTML>(language);
-    step();
-    generar_ = std::make_unique<TFGenerar>(services);
-    step();
-    acercaAzul_ = std::make_unique<TFAcercaAzul>(language);
-    step();
-    rapitest_ = std::make_unique<TFRapitest>(services, *this);
-    step();
-    cargar_ = std::make_unique<TFCargar>(services);
-    step();
-
-    language.registerWindow(LanguageWindow::TFTeclado, [this] { teclado_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TfManos, [this] { manos_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFResultadosExamen,
-                            [this] { resultadosExamen_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFJuegoAgua, [this] { juegoAgua_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFLetraNavegante, [this] { letraNavegante_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFLetraEscurridiza,
-                            [this] { letraEscurridiza_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFAcercaAzul, [this] { acercaAzul_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFGenerar, [this] { generar_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFRapitest, [this] { rapitest_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFLanzador, [this] { lanzador_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TForm1, [this] { form1_->ApplyLanguage(); });
-
-    setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest_->exec(); });
-    setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar_->exec(); });
-    setFrontEnd(LauncherTarget::LetterRain, [this](LauncherOption) { return juegoAgua_->exec(); });
-    setFrontEnd(LauncherTarget::NavigatingLetter, [this](LauncherOption) { return letraNavegante_->exec(); });
-    setFrontEnd(LauncherTarget::SlipperyLetter, [this](LauncherOption) { return letraEscurridiza_->exec(); });
-    setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
-        form1_->prepare(launcherOption(option).preparation);
-        return form1_->run();
-    });
-    // A generated theme practised as an exam in the classic window.
-    generatedExam = [this](const LessonStart& start) { return form1_->runGeneratedExam(start); };
-    guideHost_->setCourse(GuideCourseSlot::Classic, form1_.get());
-    guideHost_->caseMattersFn = [this] { return form1_->caseMatters(); };
+    // The classic window's answers to the guides; a classic window never made is not on the screen.
+    guideHost_->caseMattersFn = [this] { return form1_ && form1_->caseMatters(); };
     guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
-        if (!form1_->isVisible()) return std::nullopt;
+        if (!form1_ || !form1_->isVisible()) return std::nullopt;
         return form1_->frameGeometry();
     };
-    language.registerWindow(LanguageWindow::TFUsuarios, [this] { usuarios_->ApplyLanguage(); });
-    language.registerWindow(LanguageWindow::TFResultados, [this] { resultados_->ApplyLanguage(); });
+    guides_ = std::make_unique<WindowGuides>(*this);
 
-    // The children's course speaks Spanish only: it needs no language hook.
-    mainNenux_ = std::make_unique<TFMainNenux>(services, this);
-    mainNenux_->classicTables = [this, &language]() -> const LessonSetTables& {
-        // The classic window's current set once it is built; before that, the set it starts with.
-        if (form1_->built()) return form1_->content().currentTables();
-        return courseMaterial().lessonSet(0, language.value());
-    };
-    setFrontEnd(LauncherTarget::ChildrenCourse, [this](LauncherOption) { return mainNenux_->exec(); });
-    core_ = std::make_unique<TFCore>(services, *this);
-    step();
-    guideHost_->setCourse(GuideCourseSlot::Core, core_.get());
+    setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest().exec(); });
+    setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar().exec(); });
+    setFrontEnd(LauncherTarget::LetterRain, [this](LauncherOption) { return juegoAgua().exec(); });
+    setFrontEnd(LauncherTarget::NavigatingLetter, [this](LauncherOption) { return letraNavegante().exec(); });
+    setFrontEnd(LauncherTarget::SlipperyLetter, [this](LauncherOption) { return letraEscurridiza().exec(); });
+    setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
+        form1().prepare(launcherOption(option).preparation);
+        return form1().run();
+    });
+    // A generated theme practised as an exam in the classic window.
+    generatedExam = [this](const LessonStart& start) { return form1().runGeneratedExam(start); };
+    setFrontEnd(LauncherTarget::ChildrenCourse, [this](LauncherOption) { return mainNenux().exec(); });
     // The Core window speaks Spanish in both languages: its menus are rebuilt on every show.
     setFrontEnd(LauncherTarget::CoreWindow, [this](LauncherOption option) {
-        core_->prepare(option);
-        return core_->exec();
+        core().prepare(option);
+        return core().exec();
     });
-    // The keyboard course types the classic window's current lesson set; its captions are Spanish in
-    // both languages, so it has no language hook.
-    cursoTeclado_ = std::make_unique<TFCursoTeclado>(
-        services, *this, [this]() -> const LessonSetTables& { return form1_->content().currentTables(); });
-    cursoTeclado_->setGuides(guides_.get());
-    guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, cursoTeclado_.get());
-    setFrontEnd(LauncherTarget::KeyboardCourse, [this](LauncherOption) { return cursoTeclado_->exec(); });
+    setFrontEnd(LauncherTarget::KeyboardCourse, [this](LauncherOption) { return cursoTeclado().exec(); });
 }
 
 Windows::~Windows() {
     guideHost_->setCourse(GuideCourseSlot::Core, nullptr);
-    form1_->setGuides(nullptr);  // the guides go first
+    if (form1_) form1_->setGuides(nullptr);  // the guides go first
     guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, nullptr);
-    teclado_->setHost(nullptr);
-    manos_->setHost(nullptr);
+    if (teclado_) teclado_->setHost(nullptr);
+    if (manos_) manos_->setHost(nullptr);
     services_.context.feedback.clearPlayer();
+    // A window never created has no hook: clearing its slot changes nothing.
     Language& language = services_.context.language;
-    for (auto w :
-         {LanguageWindow::TFTeclado, LanguageWindow::TfManos, LanguageWindow::TForm1,
-          LanguageWindow::TFUsuarios, LanguageWindow::TFResultados, LanguageWindow::TFResultadosExamen,
-          LanguageWindow::TFJuegoAgua, LanguageWindow::TFLetraNavegante, LanguageWindow::TFLetraEscurridiza,
-          LanguageWindow::TFAcercaAzul, LanguageWindow::TFGenerar, LanguageWindow::TFRapitest,
-          LanguageWindow::TFLanzador}) {
-        language.unregisterWindow(w);
+    for (int w = 0; w < kLanguageWindowCount; ++w) language.unregisterWindow(static_cast<LanguageWindow>(w));
+}
+
+void Windows::created(WindowId id) {
+    order_.push_back(id);
+    if (created_) created_();
+}
+
+bool Windows::exists(WindowId id) const {
+    return std::find(order_.begin(), order_.end(), id) != order_.end();
+}
+
+std::vector<WindowId> Windows::existing() const {
+    return order_;
+}
+
+template <typename W, typename... Args>
+W& Windows::once(std::unique_ptr<W>& window, WindowId id, std::optional<LanguageWindow> hook,
+                 Args&&... args) {
+    if (!window) {
+        window = std::make_unique<W>(std::forward<Args>(args)...);
+        if constexpr (requires(W & w) { w.ApplyLanguage(); }) {
+            if (hook)
+                services_.context.language.registerWindow(*hook, [w = window.get()] { w->ApplyLanguage(); });
+        }
+        created(id);
     }
+    return *window;
+}
+
+TForm1& Windows::form1() {
+    if (!form1_) {
+        // The outside libraries come with the classic window. It is created hidden and builds its
+        // controls on first show.
+        if (services_.loadPlugins) services_.loadPlugins();
+        form1_ = std::make_unique<TForm1>(services_, *this);
+        form1_->setGuides(guides_.get());
+        guideHost_->setCourse(GuideCourseSlot::Classic, form1_.get());
+        services_.context.language.registerWindow(LanguageWindow::TForm1,
+                                                  [this] { form1_->ApplyLanguage(); });
+        created(WindowId::TForm1);
+    }
+    return *form1_;
+}
+
+void Windows::createGuides() {
+    Language& language = services_.context.language;
+    teclado_ = std::make_unique<TFTeclado>(language, services_.context.cheatMode);
+    manos_ = std::make_unique<TfManos>(language);
+    teclado_->setHost(guideHost_.get());
+    manos_->setHost(guideHost_.get());
+    teclado_->setPartner(manos_.get());
+    manos_->setPartner(teclado_.get());
+    language.registerWindow(LanguageWindow::TFTeclado, [this] { teclado_->ApplyLanguage(); });
+    language.registerWindow(LanguageWindow::TfManos, [this] { manos_->ApplyLanguage(); });
+    created(WindowId::TFTeclado);
+    created(WindowId::TfManos);
+}
+
+TFTeclado& Windows::teclado() {
+    if (!teclado_) createGuides();
+    return *teclado_;
+}
+
+TfManos& Windows::manos() {
+    if (!manos_) createGuides();
+    return *manos_;
+}
+
+TFLanzador& Windows::lanzador() {
+    return once(lanzador_, WindowId::TFLanzador, LanguageWindow::TFLanzador, services_, *this);
+}
+
+TFJuegoAgua& Windows::juegoAgua() {
+    return once(juegoAgua_, WindowId::TFJuegoAgua, LanguageWindow::TFJuegoAgua, services_);
+}
+
+TFLetraEscurridiza& Windows::letraEscurridiza() {
+    return once(letraEscurridiza_, WindowId::TFLetraEscurridiza, LanguageWindow::TFLetraEscurridiza,
+                services_);
+}
+
+TFLetraNavegante& Windows::letraNavegante() {
+    return once(letraNavegante_, WindowId::TFLetraNavegante, LanguageWindow::TFLetraNavegante, services_);
+}
+
+TFUsuarios& Windows::usuarios() {
+    return once(usuarios_, WindowId::TFUsuarios, LanguageWindow::TFUsuarios, services_);
+}
+
+TFResultados& Windows::resultados() {
+    return once(resultados_, WindowId::TFResultados, LanguageWindow::TFResultados, services_, *this);
+}
+
+TFVerExamen& Windows::verExamen() {
+    return once(verExamen_, WindowId::TFVerExamen, std::nullopt, services_);
+}
+
+TFResultadosExamen& Windows::resultadosExamen() {
+    return once(resultadosExamen_, WindowId::TFResultadosExamen, LanguageWindow::TFResultadosExamen,
+                services_, *this);
+}
+
+TFGenerandoHTML& Windows::generandoHTML() {
+    return once(generandoHTML_, WindowId::TFGenerandoHTML, std::nullopt, services_.context.language);
+}
+
+TFGenerar& Windows::generar() {
+    return once(generar_, WindowId::TFGenerar, LanguageWindow::TFGenerar, services_);
+}
+
+TFAcercaAzul& Windows::acercaAzul() {
+    return once(acercaAzul_, WindowId::TFAcercaAzul, LanguageWindow::TFAcercaAzul,
+                services_.context.language);
+}
+
+TFRapitest& Windows::rapitest() {
+    return once(rapitest_, WindowId::TFRapitest, LanguageWindow::TFRapitest, services_, *this);
+}
+
+TFCargar& Windows::cargar() {
+    return once(cargar_, WindowId::TFCargar, std::nullopt, services_);
+}
+
+TFMainNenux& Windows::mainNenux() {
+    if (!mainNenux_) {
+        // The children's course speaks Spanish only: it needs no language hook.
+        mainNenux_ = std::make_unique<TFMainNenux>(services_, this);
+        mainNenux_->classicTables = [this]() -> const LessonSetTables& { return classicTables(); };
+        created(WindowId::TFMainNenux);
+    }
+    return *mainNenux_;
+}
+
+TFCore& Windows::core() {
+    if (!core_) {
+        core_ = std::make_unique<TFCore>(services_, *this);
+        guideHost_->setCourse(GuideCourseSlot::Core, core_.get());
+        created(WindowId::TFCore);
+    }
+    return *core_;
+}
+
+TFCursoTeclado& Windows::cursoTeclado() {
+    if (!cursoTeclado_) {
+        // The keyboard course types the classic window's current lesson set; its captions are Spanish
+        // in both languages, so it has no language hook.
+        cursoTeclado_ = std::make_unique<TFCursoTeclado>(
+            services_, *this, [this]() -> const LessonSetTables& { return classicTables(); });
+        cursoTeclado_->setGuides(guides_.get());
+        guideHost_->setCourse(GuideCourseSlot::KeyboardCourse, cursoTeclado_.get());
+        created(WindowId::TFCursoTeclado);
+    }
+    return *cursoTeclado_;
+}
+
+const LessonSetTables& Windows::classicTables() const {
+    // The classic window's current set once it is built; before that, the set it starts with.
+    if (form1_ && form1_->built()) return form1_->content().currentTables();
+    return courseMaterial().lessonSet(kSetMethod1, services_.context.language.lessonLanguage());
 }
 
 }  // namespace teclora

@@ -1,16 +1,19 @@
 #pragma once
-// The program's windows, created once in their fixed order and living until the program ends.
-// A window reaches another through this registry.
+// The program's windows: each is created the first time it is asked for and lives until the program
+// ends. A window reaches another through this registry.
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/app/launcher_options.h"
 
 namespace teclora {
 
 struct WindowServices;
+enum class LanguageWindow : int;
 class TFLanzador;
 class TFVerExamen;
 class TFResultadosExamen;
@@ -23,6 +26,7 @@ class TForm1;
 class WindowGuides;
 class TFGenerar;
 struct LessonStart;
+struct LessonSetTables;
 class TFUsuarios;
 class TFResultados;
 class TFCargar;
@@ -34,22 +38,54 @@ class TFMainNenux;
 class TFCore;
 class TFCursoTeclado;
 
+// The registry's windows, in the program's creation order.
+enum class WindowId {
+    TForm1,
+    TFTeclado,
+    TfManos,
+    TFLanzador,
+    TFJuegoAgua,
+    TFLetraEscurridiza,
+    TFLetraNavegante,
+    TFUsuarios,
+    TFResultados,
+    TFVerExamen,
+    TFResultadosExamen,
+    TFGenerandoHTML,
+    TFGenerar,
+    TFAcercaAzul,
+    TFRapitest,
+    TFCargar,
+    TFMainNenux,
+    TFCore,
+    TFCursoTeclado,
+    Count_
+};
+
 class Windows {
   public:
-    // `created` is called after each window from the second on (the splash's progress).
-    Windows(WindowServices& services, const std::function<void()>& created = {});
+    // `created` is called after each window is created (the splash's progress while it shows).
+    Windows(WindowServices& services, std::function<void()> created = {});
     ~Windows();
 
-    TForm1& form1() { return *form1_; }
-    TFLanzador& lanzador() { return *lanzador_; }
-    TFVerExamen& verExamen() { return *verExamen_; }
-    TFResultadosExamen& resultadosExamen() { return *resultadosExamen_; }
-    TFGenerandoHTML& generandoHTML() { return *generandoHTML_; }
-    TFAcercaAzul& acercaAzul() { return *acercaAzul_; }
-    TFRapitest& rapitest() { return *rapitest_; }
-    TFTeclado& teclado() { return *teclado_; }
-    TfManos& manos() { return *manos_; }
-    TFGenerar& generar() { return *generar_; }
+    // Each accessor creates its window on first use; a window created later reads the current
+    // language when it is built.
+    TForm1& form1();
+    TFLanzador& lanzador();
+    TFVerExamen& verExamen();
+    TFResultadosExamen& resultadosExamen();
+    TFGenerandoHTML& generandoHTML();
+    TFAcercaAzul& acercaAzul();
+    TFRapitest& rapitest();
+    // The two guides come as a pair: each places itself beside the other.
+    TFTeclado& teclado();
+    TfManos& manos();
+    TFGenerar& generar();
+
+    bool exists(WindowId id) const;
+    // The windows created so far, in creation order.
+    std::vector<WindowId> existing() const;
+    void setCreated(std::function<void()> created) { created_ = std::move(created); }
 
     // The front-end window that each launcher target opens modally, given the option that opens it
     // (so it can prepare itself); it returns the window's result. A target without one is shown
@@ -61,20 +97,29 @@ class Windows {
     const FrontEnd& frontEnd(LauncherTarget target) const { return frontEnds_[static_cast<size_t>(target)]; }
     // The course window started with a generated theme as an exam; empty while no window can take one.
     std::function<int(const LessonStart&)> generatedExam;
-    TFUsuarios& usuarios() { return *usuarios_; }
-    TFResultados& resultados() { return *resultados_; }
-    TFCargar& cargar() { return *cargar_; }
-    TFJuegoAgua& juegoAgua() { return *juegoAgua_; }
-    TFLetraEscurridiza& letraEscurridiza() { return *letraEscurridiza_; }
-    TFLetraNavegante& letraNavegante() { return *letraNavegante_; }
-    TFCursoTeclado& cursoTeclado() { return *cursoTeclado_; }
+    TFUsuarios& usuarios();
+    TFResultados& resultados();
+    TFCargar& cargar();
+    TFJuegoAgua& juegoAgua();
+    TFLetraEscurridiza& letraEscurridiza();
+    TFLetraNavegante& letraNavegante();
+    TFCursoTeclado& cursoTeclado();
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
-    TFMainNenux& mainNenux() { return *mainNenux_; }
-    TFCore& core() { return *core_; }
+    TFMainNenux& mainNenux();
+    TFCore& core();
 
   private:
+    // Creates the window on first use, registers its language hook (if any) and counts it.
+    template <typename W, typename... Args>
+    W& once(std::unique_ptr<W>& window, WindowId id, std::optional<LanguageWindow> hook, Args&&... args);
+    void createGuides();
+    void created(WindowId id);
+    const LessonSetTables& classicTables() const;
+
     WindowServices& services_;
+    std::function<void()> created_;
+    std::vector<WindowId> order_;
     std::unique_ptr<CourseGuideHost> guideHost_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFGenerandoHTML> generandoHTML_;

@@ -23,6 +23,7 @@
 #include "gui/classic/main_menu_panel.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
+#include "gui/foundation/after_first_paint.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
@@ -443,7 +444,8 @@ void TForm1::hideEvent(QHideEvent* e) {
 
 void TForm1::FormShow() {
     build();
-    if (services_.prepareSounds) services_.prepareSounds();
+    // The sound device opens once the window is on the screen.
+    if (services_.prepareSounds) afterFirstPaint(this, services_.prepareSounds);
     applyVariant();
     const VariantRules& rules = variantRules(variant_);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -462,7 +464,13 @@ void TForm1::FormShow() {
                                                    lang.text(Txt::MsgRecommendedResolution)),
                                          MessageKind::Warning);
     }
-    if (plan.guidesOn) setGuidesShown(true, true);
+    if (plan.guidesOn) {
+        // The lesson lights the guides from its first key; their windows come up beside this one once
+        // it is on the screen, so their first paint does not hold up its own.
+        engine_.options.showHands = engine_.options.showKeyboard = true;
+        afterFirstPaint(this,
+                        [this] { setGuidesShown(engine_.options.showHands, engine_.options.showKeyboard); });
+    }
     if (rules.corkBoardAtFirstShow && !corkBoard_) mnuBannerVisibleClick();
     languageCommands_->chooseFromSystem(currentLocaleEnvironment());
     applyLanguageMenu();

@@ -29,6 +29,8 @@
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
 #include "gui/classic/tform1.h"
+
+#include <filesystem>
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"

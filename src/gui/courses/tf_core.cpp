@@ -153,6 +153,11 @@ void TFCore::build() {
     mnuLecciones_->setObjectName("mnuLecciones");
     mnuExamenes_ = menuBar_->addMenu(q("  &Exámenes  "));
     mnuExamenes_->setObjectName("mnuExamenes");
+    for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            if (externalPending_) addExternalMenus();
+        });
+    }
     mnuJuegos_ = menuBar_->addMenu(QStringLiteral("  &Juegos  "));
     mnuJuegos_->setObjectName("mnuJuegos");
     mnuJuegos_->addAction(QStringLiteral("&Lluvia de letras..."), this, [this] {
@@ -394,12 +399,18 @@ void TFCore::FormResize() {
 // Menus
 
 void TFCore::RebuildMenus() {
+    rebuildMenus(true);
+}
+
+void TFCore::rebuildMenus(bool externalNow) {
     build();
     const CourseMaterial& material = courseMaterial();
     const int lessonLanguage = services_.context.language.lessonLanguage();
     mnuLecciones_->clear();
     mnuExamenes_->clear();
     externalPaths_.clear();
+    externalPending_ = false;
+    ownLessonSeparator_ = ownExamSeparator_ = nullptr;
     const auto trainerItems = [this](QMenu* menu, const char* prefix, bool exam) {
         for (int n = 1; n <= kTrainerLastLesson; ++n) {
             menu->addAction(q(prefix) + QString::number(n), this,
@@ -440,25 +451,34 @@ void TFCore::RebuildMenus() {
     trainerItems(mnuExamenes_->addMenu(QStringLiteral("Exámenes del \"Entrenador Personal\"(Adaptativos)")),
                  "Realizar examen nº ", true);
 
+    ownLessonSeparator_ = mnuLecciones_->addSeparator();
+    mnuLecciones_->addAction(QStringLiteral("Realizar una Lección propia..."), this,
+                             [this] { mnuLeccionPropiaClick(); });
+    ownExamSeparator_ = mnuExamenes_->addSeparator();
+    mnuExamenes_->addAction(QStringLiteral("Realizar un examen propio..."), this,
+                            [this] { mnuExamenPropioClick(); });
+    // Reading the folder may start the word processor to learn whether it is there: it waits for
+    // the learner to open a menu unless asked for now.
+    externalPending_ = true;
+    if (externalNow) addExternalMenus();
+}
+
+void TFCore::addExternalMenus() {
+    externalPending_ = false;
     const std::vector<LessonFolderEntry> entries =
         scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
                           [this] { return services_.documents.IsWordAvailable(); });
-    if (!entries.empty()) {
-        mnuLecciones_->addSeparator();
-        QMenu* external = mnuLecciones_->addMenu(QStringLiteral("Lecciones externas"));
-        external->setObjectName("mnuLeccionesExternas");
-        addExternalItems(external, entries, false);
-        mnuExamenes_->addSeparator();
-        QMenu* externalExams = mnuExamenes_->addMenu(QStringLiteral("Examen de Lecciones externas"));
-        externalExams->setObjectName("mnuExamenesExternos");
-        addExternalItems(externalExams, entries, true);
-    }
-    mnuLecciones_->addSeparator();
-    mnuLecciones_->addAction(QStringLiteral("Realizar una Lección propia..."), this,
-                             [this] { mnuLeccionPropiaClick(); });
-    mnuExamenes_->addSeparator();
-    mnuExamenes_->addAction(QStringLiteral("Realizar un examen propio..."), this,
-                            [this] { mnuExamenPropioClick(); });
+    if (entries.empty()) return;
+    mnuLecciones_->insertSeparator(ownLessonSeparator_);
+    auto* external = new QMenu(QStringLiteral("Lecciones externas"), mnuLecciones_);
+    external->setObjectName("mnuLeccionesExternas");
+    mnuLecciones_->insertMenu(ownLessonSeparator_, external);
+    addExternalItems(external, entries, false);
+    mnuExamenes_->insertSeparator(ownExamSeparator_);
+    auto* externalExams = new QMenu(QStringLiteral("Examen de Lecciones externas"), mnuExamenes_);
+    externalExams->setObjectName("mnuExamenesExternos");
+    mnuExamenes_->insertMenu(ownExamSeparator_, externalExams);
+    addExternalItems(externalExams, entries, true);
 }
 
 void TFCore::addExternalItems(QMenu* menu, const std::vector<LessonFolderEntry>& entries, bool exam) {
@@ -501,7 +521,7 @@ void TFCore::FormShow() {
     labelModo_->setText(trainerMode() ? QStringLiteral("Personal Trainer") : QStringLiteral("Core"));
     labelUsuario_->setText(toQString(services_.context.userLabel));
     applySettings();
-    RebuildMenus();
+    rebuildMenus(false);
     if (trainerMode()) {
         StartTrainerText(1, false);
     } else {

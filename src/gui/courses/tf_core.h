@@ -49,6 +49,7 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     void FormKeyUp(int virtualKey) override;
     void TimerPPMTimer();
     void FormResize();
+    // Rebuilds the menus with the external-lessons folder read now.
     void RebuildMenus();
 
     // The texts (the menu items run these).
@@ -126,6 +127,9 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     QAction* addTick(QMenu* menu, const char* name, const QString& text, bool checked,
                      void (TFCore::*handler)());
     void addExternalItems(QMenu* menu, const std::vector<LessonFolderEntry>& entries, bool exam);
+    // externalNow false: the external-lessons folder is read when one of the two menus first opens.
+    void rebuildMenus(bool externalNow);
+    void addExternalMenus();
     void startText(const CoreText& text);
     void clearTextState();
     void setExplanation(const std::string& text);
@@ -156,6 +160,9 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     std::vector<std::string> preparedLines_;  // the line limit repeats these
     std::string explanation_;                 // the text's explanation, kept while the rules show
     std::vector<std::string> externalPaths_;  // the external-lessons items' files
+    bool externalPending_ = false;            // the folder is still to be read into the menus
+    QAction* ownLessonSeparator_ = nullptr;   // the external submenus go before these two
+    QAction* ownExamSeparator_ = nullptr;
 
     int fondo_ = kCoreWhite;
     int texto_ = kCoreTextColour;

@@ -29,6 +29,7 @@
 #include "gui/content/tf_generar.h"
 #include "gui/courses/keyboard_course_views.h"
 #include "gui/courses/tf_forma_lupa.h"
+#include "gui/foundation/after_first_paint.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/typing_keys.h"
 #include "gui/foundation/windows_color.h"
@@ -389,7 +390,8 @@ void TFCursoTeclado::showEvent(QShowEvent* e) {
     updateMenus();
     TimerHoraTimer();
     syncTimers();
-    if (services_.prepareSounds) services_.prepareSounds();
+    // The sound device opens once the window is on the screen.
+    if (services_.prepareSounds) afterFirstPaint(this, services_.prepareSounds);
     if (options_.keyboardGuide && guides_) guides_->setKeyboardVisible(true);
     if (options_.handsGuide && guides_) guides_->setHandsVisible(true);
     moveGuides();
