@@ -166,6 +166,10 @@ class WindowsTest : public QObject {
             QVERIFY(lesson.open(QIODevice::WriteOnly));
             lesson.write("abc");
             lesson.close();
+            // A document in the folder: listing it needs to know whether the word processor runs.
+            QFile document(program.dir.filePath("dos.docx"));
+            QVERIFY(document.open(QIODevice::WriteOnly));
+            document.close();
             QWidget* window = nullptr;
             if (QString(mode) == "/Core") {
                 windows.core().prepare(LauncherOption::Core);
