@@ -32,5 +32,5 @@ done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/teclora.svg" ] || fail "icon not installed"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.teclora.Teclora.metainfo.xml" ||
   fail "metainfo does not validate"
-grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/Teclora/LICENSE" || fail "licence text not installed"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/teclora/LICENSE" || fail "licence text not installed"
 echo "install checks passed"
