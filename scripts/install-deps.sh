@@ -11,7 +11,7 @@ packages=(
   libsodium-dev libzip-dev libsdl2-dev libpulse-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick libx11-dev
-  desktop-file-utils appstream xdotool
+  desktop-file-utils appstream xdotool file
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libreoffice-writer-nogui
   libespeak-ng-dev
