@@ -16,7 +16,11 @@ for program in teclora teclora-course; do
   [ -L "$prefix/bin/$program" ] || fail "bin/$program is not a link"
   [ -x "$prefix/bin/$program" ] || fail "bin/$program does not lead to a program"
   "$prefix/bin/$program" --version | grep -q '^Teclora ' || fail "$program --version"
-  man --warnings -l "$prefix/share/man/man1/$program.1" 2>&1 >/dev/null | grep . && fail "man page of $program"
+  page="$prefix/share/man/man1/$program.1"
+  [ -f "$page" ] || fail "no man page for $program"
+  if command -v man >/dev/null; then
+    man --warnings -l "$page" 2>&1 >/dev/null | grep . && fail "man page of $program has warnings"
+  fi
 done
 for module in libteclora-sound.so libteclora-documents.so libteclora-charts.so libteclora-printing.so; do
   [ -f "$prefix/lib/teclora/$module" ] || [ -f "$(dirname "$(readlink -f "$prefix/bin/teclora")")/$module" ] ||
