@@ -24,4 +24,6 @@ install(FILES ${linux_data}/teclora.desktop ${linux_data}/teclora-course.desktop
 install(FILES ${linux_data}/teclora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${linux_data}/io.github.teclora.Teclora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${linux_data}/teclora.1 ${linux_data}/teclora-course.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+        # The package's name, as Debian spells the folder (GNUInstallDirs' DOCDIR takes the project's).
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/teclora)
