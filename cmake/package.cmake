@@ -18,16 +18,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TECLORA_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Control-file descriptions: the summary on the first line, then lines indented by one space.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Teclora teaches touch typing lesson by lesson, in Spanish and English: a line
- to copy, every key judged against the character expected, errors marked and
- counted, words and keystrokes per minute and a grade out of 100, with an
- on-screen keyboard lighting the next key and hands showing the finger.
- .
- It also offers exams, a timed typing test with your own texts and documents,
- adaptive lessons, a lesson generator, user accounts with saved progress and
- HTML reports, a children's course and three typing games.")
+# The long description, in lines of the control file's width; CPack puts the summary above it and indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Teclora teaches touch typing lesson by lesson, in Spanish and English:
+a line to copy, every key judged against the character expected, errors
+marked and counted, words and keystrokes per minute and a grade out of 100,
+with an on-screen keyboard lighting the next key and hands showing the finger.
+
+It also offers exams, a timed typing test with your own texts and documents,
+adaptive lessons, a lesson generator, user accounts with saved progress and
+HTML reports, a children's course and three typing games.")
 # Every binary is scanned, the modules and plug-ins loaded at run time included.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded only when present: espeak-ng (opened by the voice plug-in), the word processor that converts
