@@ -29,11 +29,11 @@ adaptive lessons, a lesson generator, user accounts with saved progress and
 HTML reports, a children's course and three typing games.")
 # Every binary is scanned, the modules and plug-ins loaded at run time included.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded only when present: espeak-ng (opened by the voice plug-in), the word processor that converts
-# documents, Qt's own translations of its dialogs.
+# Used only when present: espeak-ng (opened by the voice plug-in), the word processor that converts
+# documents, Qt's own translations of its dialogs, and the fonts the windows are laid out for (metric
+# twins of the fonts the lessons name; DejaVu otherwise).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "libespeak-ng1, libreoffice-writer-nogui | libreoffice-writer, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-liberation2, fonts-comic-neue")
+    "libespeak-ng1, libreoffice-writer-nogui | libreoffice-writer, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue")
 
 # Debian's place for the licence and the changelog; the man pages and the changelog compressed.
 set(TECLORA_PACKAGE_DATE "Fri, 09 Feb 2024 00:00:00 +0000")
