@@ -31,7 +31,7 @@ HTML reports, a children's course and three typing games.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Used only when present: espeak-ng (opened by the voice plug-in), the word processor that converts
 # documents, Qt's own translations of its dialogs, and the fonts the windows are laid out for (metric
-# twins of the fonts the lessons name; DejaVu otherwise).
+# twins of the fonts the windows name; DejaVu otherwise).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "libespeak-ng1, libreoffice-writer-nogui | libreoffice-writer, qt6-translations-l10n, fonts-liberation2, fonts-comic-neue")
 
