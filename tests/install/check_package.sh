@@ -35,7 +35,8 @@ recommends=$(field Recommends)
 for wanted in libespeak-ng1 libreoffice-writer-nogui libreoffice-writer qt6-translations-l10n; do
   grep -Eq "(^|[,|] ?)$wanted( |,|$)" <<<"$recommends" || fail "Recommends lacks $wanted: $recommends"
 done
-dpkg-deb --info "$deb" | grep -q '^ Description: ' || fail "no Description"
+# Captured, not piped into grep -q: an early exit of grep would fail the pipe (pipefail).
+[ -n "$(field Description)" ] || fail "no Description"
 
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's#^\./#/#' >"$work/contents"
 expected=(
@@ -64,9 +65,9 @@ root="$work/root"
 [ "$(readlink "$root/usr/bin/teclora")" = ../lib/teclora/teclora ] || fail "bin/teclora is not a relative link"
 head -1 "$root/usr/share/doc/teclora/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "copyright is not in Debian's format"
-zcat "$root/usr/share/doc/teclora/changelog.gz" | head -1 | grep -q "^teclora ($version) " ||
-  fail "changelog does not start with this version"
+changelog_top=$(zcat "$root/usr/share/doc/teclora/changelog.gz" | sed -n 1p)
+[[ $changelog_top == "teclora ($version) "* ]] || fail "changelog starts with: $changelog_top"
 for binary in "$root"/usr/lib/teclora/*; do
-  file -b "$binary" | grep -q ', stripped' || fail "$(basename "$binary") is not stripped"
+  [[ $(file -b "$binary") == *", stripped"* ]] || fail "$(basename "$binary") is not stripped"
 done
 echo "package checks passed: $(basename "$deb")"
