@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install build [--prefix DIR]`: both programs with their modules and plug-ins in one folder,
-# commands on the PATH, the desktop's menu entries, the icon and the software-centre description.
+# commands on the PATH, the desktop's menu entries, the icon, the software-centre description and the
+# man pages.
 
 install(TARGETS teclora teclora-course RUNTIME DESTINATION ${TECLORA_INSTALL_PROGRAM_DIR})
 # The programs load their modules from their own folder.
@@ -22,4 +23,7 @@ install(FILES ${linux_data}/teclora.desktop ${linux_data}/teclora-course.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${linux_data}/teclora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${linux_data}/io.github.teclora.Teclora.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${linux_data}/teclora.1 ${linux_data}/teclora-course.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+        # The package's name, as Debian spells the folder (GNUInstallDirs' DOCDIR takes the project's).
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/teclora)

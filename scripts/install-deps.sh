@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that the build, the tests and the program need.
 # Idempotent: runs apt-get (and its update) only when a package is missing.
-# Usage: install-deps.sh [--sound-bench | --key-bench | --fuzz]   (the extra options add what
-# bench/sound/measure.sh, bench/keys/measure.sh and the fuzz preset, scripts/fuzz.sh, need)
+# Usage: install-deps.sh [--sound-bench | --key-bench | --fuzz | --package]   (the extra options add what
+# bench/sound/measure.sh, bench/keys/measure.sh, the fuzz preset (scripts/fuzz.sh) and scripts/package.sh
+# need)
 set -euo pipefail
 
 packages=(
@@ -11,7 +12,7 @@ packages=(
   libsodium-dev libzip-dev libsdl2-dev libpulse-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick libx11-dev
-  desktop-file-utils appstream xdotool
+  desktop-file-utils appstream xdotool file
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
   libreoffice-writer-nogui
   libespeak-ng-dev
@@ -30,6 +31,11 @@ fi
 # The libFuzzer targets: clang and its sanitizer and fuzzer run-time libraries.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)
+fi
+
+# The Debian package: its dependencies computed from the binaries, and its checker.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian)
 fi
 
 missing=()

@@ -4,7 +4,8 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# Only what runs: the programs with their modules and plug-ins (scripts/test.sh builds the rest).
+"$root/scripts/build.sh" --target teclora-programs
 program=teclora
 if [ "${1:-}" = "--course" ]; then
   program=teclora-course

@@ -16,6 +16,11 @@ for program in teclora teclora-course; do
   [ -L "$prefix/bin/$program" ] || fail "bin/$program is not a link"
   [ -x "$prefix/bin/$program" ] || fail "bin/$program does not lead to a program"
   "$prefix/bin/$program" --version | grep -q '^Teclora ' || fail "$program --version"
+  page="$prefix/share/man/man1/$program.1"
+  [ -f "$page" ] || fail "no man page for $program"
+  if command -v man >/dev/null; then
+    man --warnings -l "$page" 2>&1 >/dev/null | grep . && fail "man page of $program has warnings"
+  fi
 done
 for module in libteclora-sound.so libteclora-documents.so libteclora-charts.so libteclora-printing.so; do
   [ -f "$prefix/lib/teclora/$module" ] || [ -f "$(dirname "$(readlink -f "$prefix/bin/teclora")")/$module" ] ||
@@ -32,5 +37,5 @@ done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/teclora.svg" ] || fail "icon not installed"
 appstreamcli validate --no-net "$prefix/share/metainfo/io.github.teclora.Teclora.metainfo.xml" ||
   fail "metainfo does not validate"
-grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/Teclora/LICENSE" || fail "licence text not installed"
+grep -q 'GNU GENERAL PUBLIC LICENSE' "$prefix/share/doc/teclora/LICENSE" || fail "licence text not installed"
 echo "install checks passed"
