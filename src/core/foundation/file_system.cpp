@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/foundation/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,8 +17,8 @@
 namespace teclora {
 namespace {
 
-void setError(std::string* error) {
-    if (error) *error = std::strerror(errno);
+void setError(FileError* error, FileError value) {
+    if (error) *error = value;
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -31,10 +32,9 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
-bool readAll(int fd, std::string& out) {
+bool readAll(int fd, std::string& out, std::uint64_t sizeHint) {
     out.clear();
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+    if (sizeHint > 0) out.reserve(static_cast<size_t>(sizeHint));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -45,12 +45,189 @@ bool readAll(int fd, std::string& out) {
     }
 }
 
+// Opens without ever waiting: O_NONBLOCK makes a pipe or a device answer at once, and nothing
+// but a regular file of at most `maxSize` bytes is kept open.
+int openRegular(const std::string& path, int flags, unsigned createMode, std::optional<std::uint64_t> maxSize,
+                FileError* error, std::uint64_t* size) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, createMode);
+    if (fd < 0) {
+        setError(error, errno == EISDIR ? FileError{FileFault::NotRegular, 0} : FileError::fromErrno());
+        return -1;
+    }
+    struct stat st {};
+    FileError problem;
+    if (::fstat(fd, &st) != 0) {
+        problem = FileError::fromErrno();
+    } else if (!S_ISREG(st.st_mode)) {
+        problem.fault = FileFault::NotRegular;
+    } else if (maxSize && static_cast<std::uint64_t>(st.st_size) > *maxSize) {
+        problem.fault = FileFault::TooLarge;
+    }
+    if (problem.failed()) {
+        ::close(fd);
+        setError(error, problem);
+        return -1;
+    }
+    // Reads of a regular file never wait anyway; blocking mode keeps the usual semantics.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
+    return fd;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkstemp's six letters and digits after the file's own name and a dot.
+bool isTemporaryName(std::string_view name, std::string_view base) {
+    if (name.size() != base.size() + 7 || !name.starts_with(base) || name[base.size()] != '.') return false;
+    for (char c : name.substr(base.size() + 1)) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+std::vector<std::string> leftoverTemporaries(const std::string& path) {
+    std::vector<std::string> found;
+    const std::string folder = folderOf(path);
+    const std::string base = baseNameOf(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isTemporaryName(entry->d_name, base)) continue;
+        const std::string full = folder + "/" + entry->d_name;
+        struct stat st {};
+        // Only regular files of this user: never a folder, a link or somebody else's file.
+        if (::lstat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            found.push_back(full);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// A unique name beside `path` in the temporary files' pattern, not yet taken.
+std::optional<std::string> freeTemporaryName(const std::string& path) {
+    std::string name = path + ".XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return std::nullopt;
+    ::close(fd);
+    ::unlink(name.c_str());
+    return name;
+}
+
+// The file's content copied into a new file `to`, flushed (for folders without hard links).
+bool copyFlushed(const std::string& from, const std::string& to, unsigned mode) {
+    const int in = openRegular(from, O_RDONLY, 0, std::nullopt, nullptr, nullptr);
+    if (in < 0) return false;
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    bool ok = out >= 0;
+    char buf[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = writeAll(out, std::string_view(buf, static_cast<size_t>(n)));
+    }
+    ok = ok && ::fsync(out) == 0;
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    ::close(in);
+    if (!ok) ::unlink(to.c_str());
+    return ok;
+}
+
+// The replaced file kept under a temporary name (a second link to it, or a copy), ready to be
+// renamed to the backup's name once the new file is in place. Nothing when it cannot be kept:
+// the save goes on, and the previous backup stays.
+std::optional<std::string> keepForBackup(const std::string& path, unsigned mode) {
+    const auto name = freeTemporaryName(path);
+    if (!name) return std::nullopt;
+    if (::link(path.c_str(), name->c_str()) != 0 && !copyFlushed(path, *name, mode)) return std::nullopt;
+    ::chmod(name->c_str(), mode);
+    return name;
+}
+
+struct Replacing {
+    bool keepOldMode = true;
+    unsigned mode = 0644;  // the new file's, or a new file's when keepOldMode
+    const std::string* backupPath = nullptr;
+};
+
+bool replaceFile(const std::string& path, std::string_view data, const Replacing& how, FileError* error) {
+    const FileStatus old = fileStatus(path);
+    if (old.exists && !old.regular) {
+        setError(error, {FileFault::NotRegular, 0});
+        return false;
+    }
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        setError(error, FileError::fromErrno());
+        return false;
+    }
+    FileError failure;
+    bool ok = ::fchmod(fd, how.keepOldMode && old.exists ? old.mode : how.mode) == 0;
+    ok = ok && writeAll(fd, data);
+    // The data reaches the disk before the name does: a crash leaves the old file or the new one.
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) failure = FileError::fromErrno();
+    if (::close(fd) != 0 && ok) {
+        failure = FileError::fromErrno();
+        ok = false;
+    }
+    std::optional<std::string> backup;
+    if (ok && how.backupPath && old.exists && old.size > 0) backup = keepForBackup(path, how.mode);
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = FileError::fromErrno();
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        if (backup) ::unlink(backup->c_str());
+        setError(error, failure);
+        return false;
+    }
+    if (backup && std::rename(backup->c_str(), how.backupPath->c_str()) != 0) ::unlink(backup->c_str());
+    return true;
+}
+
 }  // namespace
+
+std::string FileError::text() const {
+    switch (fault) {
+        case FileFault::None:
+            return {};
+        case FileFault::System:
+            return std::strerror(errorNumber);
+        case FileFault::NotRegular:
+            return "not a regular file";
+        case FileFault::TooLarge:
+            return "the file is too large";
+        case FileFault::InUse:
+            return "the file is in use by another program";
+    }
+    return {};
+}
+
+FileError FileError::fromErrno() {
+    return {FileFault::System, errno};
+}
 
 FileStatus fileStatus(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
-    return {true, S_ISREG(st.st_mode), static_cast<unsigned>(st.st_mode & 07777)};
+    return {true, S_ISREG(st.st_mode), static_cast<unsigned>(st.st_mode & 07777),
+            static_cast<std::uint64_t>(st.st_size)};
 }
 
 bool canCreateFileIn(const std::string& folder) {
@@ -63,45 +240,51 @@ bool canCreateFileIn(const std::string& folder) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path, std::optional<unsigned> createMode,
-                                         std::string* error) {
-    const int flags = O_RDONLY | O_CLOEXEC | (createMode ? O_CREAT : 0);
-    const int fd = ::open(path.c_str(), flags, createMode.value_or(0));
-    if (fd < 0) {
-        setError(error);
-        return std::nullopt;
-    }
+                                         FileError* error, std::optional<std::uint64_t> maxSize) {
+    std::uint64_t size = 0;
+    const int fd = openRegular(path, O_RDONLY | (createMode ? O_CREAT : 0), createMode.value_or(0), maxSize,
+                               error, &size);
+    if (fd < 0) return std::nullopt;
     std::string text;
-    const bool ok = readAll(fd, text);
-    if (!ok) setError(error);
+    const bool ok = readAll(fd, text, size);
+    if (!ok) setError(error, FileError::fromErrno());
     ::close(fd);
     if (!ok) return std::nullopt;
     return text;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view data, std::string* error,
+std::optional<FileError> readableFileProblem(const std::string& path, std::uint64_t maxSize) {
+    FileError error;
+    const int fd = openRegular(path, O_RDONLY, 0, maxSize, &error, nullptr);
+    if (fd >= 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (error.fault == FileFault::System && error.errorNumber == ENOENT) return std::nullopt;
+    return error;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view data, FileError* error,
                          unsigned newFileMode) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        setError(error);
-        return false;
-    }
-    const FileStatus old = fileStatus(path);
-    bool ok = ::fchmod(fd, old.exists ? old.mode : newFileMode) == 0;
-    ok = ok && writeAll(fd, data);
-    // The data reaches the disk before the name does: a crash leaves the old file or the new one.
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) setError(error);
-    if (::close(fd) != 0 && ok) {
-        setError(error);
-        ok = false;
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        setError(error);
-        ok = false;
-    }
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    return replaceFile(path, data, {true, newFileMode, nullptr}, error);
+}
+
+bool replacePrivateFile(const std::string& path, std::string_view data, const PrivateReplacement& how,
+                        FileError* error) {
+    return replaceFile(path, data, {false, how.mode, how.backupPath.empty() ? nullptr : &how.backupPath},
+                       error);
+}
+
+int removeLeftoverTemporaries(const std::string& path) {
+    int removed = 0;
+    for (const auto& file : leftoverTemporaries(path)) removed += ::unlink(file.c_str()) == 0 ? 1 : 0;
+    return removed;
+}
+
+int removeLeftoverTemporariesIfFree(const std::string& path, unsigned lockMode) {
+    if (leftoverTemporaries(path).empty()) return 0;
+    const FileLock lock(path, {1, std::chrono::milliseconds(0), nullptr}, lockMode);
+    return lock.held() ? removeLeftoverTemporaries(path) : 0;
 }
 
 FileLock::FileLock(const std::string& path, Waiting waiting, unsigned mode) {
@@ -112,17 +295,23 @@ FileLock::FileLock(const std::string& path, Waiting waiting, unsigned mode) {
             std::this_thread::sleep_for(waiting.delay);
         }
         if (fd_ < 0) {
-            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
+            // Non-blocking: a pipe of that name must not stop the program.
+            fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, mode);
             if (fd_ < 0) {
-                error_ = std::strerror(errno);
+                failure_ = FileError::fromErrno();
+                error_ = failure_.text();
+                // A read-only folder or a missing permission does not pass by waiting.
+                if (failure_.errorNumber != EINTR && failure_.errorNumber != EAGAIN) break;
                 continue;
             }
         }
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
             error_.clear();
+            failure_ = {};
             return;
         }
-        error_ = "the file is in use by another program";
+        failure_ = errno == EWOULDBLOCK ? FileError{FileFault::InUse, 0} : FileError::fromErrno();
+        error_ = failure_.text();
     }
     release();
 }

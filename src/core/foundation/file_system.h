@@ -5,6 +5,7 @@
 // files. Everything else in the core stays portable.
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +13,31 @@
 
 namespace teclora {
 
+// Why a file call failed.
+enum class FileFault {
+    None,
+    System,      // the system refused: errorNumber says why (ENOSPC, EACCES, EROFS...)
+    NotRegular,  // a folder, a pipe, a device: never read or replaced
+    TooLarge,    // larger than the caller accepts
+    InUse,       // another program holds its lock
+};
+
+struct FileError {
+    FileFault fault = FileFault::None;
+    int errorNumber = 0;  // with FileFault::System
+
+    bool failed() const { return fault != FileFault::None; }
+    // In the system's words (English), for exceptions and standard error; the learner is told in
+    // the program's language (file_messages.h).
+    std::string text() const;
+    static FileError fromErrno();
+};
+
 struct FileStatus {
     bool exists = false;
     bool regular = false;  // a plain file (not a folder or a device)
     unsigned mode = 0;     // permission bits
+    std::uint64_t size = 0;
 };
 FileStatus fileStatus(const std::string& path);
 
@@ -23,17 +45,46 @@ FileStatus fileStatus(const std::string& path);
 bool canCreateFileIn(const std::string& folder);
 
 // The whole file. `createMode`: a missing file is created empty with these permissions; without
-// it a missing file is an error. Nothing on failure, with the reason in `error` (the system's words).
+// it a missing file is an error. Only a regular file is read: a pipe or a device answers at once
+// with FileFault::NotRegular instead of blocking. A file larger than `maxSize` is not read
+// (FileFault::TooLarge). Nothing on failure, with the reason in `error`.
 std::optional<std::string> readWholeFile(const std::string& path, std::optional<unsigned> createMode,
-                                         std::string* error = nullptr);
+                                         FileError* error = nullptr,
+                                         std::optional<std::uint64_t> maxSize = std::nullopt);
 
-// Writes `data` to `path` through a temporary file beside it, flushed to the disk and renamed
-// over the target, so the file is either the old one or the new one, never half written. An
-// existing file keeps its permissions (a read-only one is replaced too); a new one gets
-// `newFileMode`. False on failure, with the reason in `error`: the old file is untouched and the
+// Why `path` cannot be read as a settings file of at most `maxSize` bytes; nothing when it can (a
+// missing file can: it reads as empty). Asks the system only, reads nothing.
+std::optional<FileError> readableFileProblem(const std::string& path, std::uint64_t maxSize);
+
+// Writes `data` to `path` through a temporary file beside it (`path` + "." + six letters or
+// digits), flushed to the disk and renamed over the target, so the file is either the old one or
+// the new one, never half written. An existing file keeps its permissions (a read-only one is
+// replaced too); a new one gets `newFileMode`. Something that is not a regular file is never
+// replaced. False on failure, with the reason in `error`: the old file is untouched and the
 // temporary file removed.
-bool writeFileAtomically(const std::string& path, std::string_view data, std::string* error = nullptr,
+bool writeFileAtomically(const std::string& path, std::string_view data, FileError* error = nullptr,
                          unsigned newFileMode = 0644);
+
+// The same for a private file: the new file gets exactly `mode`, whatever the old one had, and
+// when `backupPath` is given the file being replaced is kept there (a non-empty one only, so an
+// emptied file never pushes out the last good copy). The backup takes its place in one rename,
+// after the new file is in place, and gets `mode` too.
+struct PrivateReplacement {
+    unsigned mode = 0600;
+    std::string backupPath;
+};
+bool replacePrivateFile(const std::string& path, std::string_view data, const PrivateReplacement& how,
+                        FileError* error = nullptr);
+
+// Removes what interrupted saves of `path` left beside it: the atomic writer's temporary files
+// (`path` + "." + six letters or digits, regular files of this user). Call only while holding
+// `path`'s lock, which every writer of the file holds while its temporary file exists. Returns
+// how many were removed.
+int removeLeftoverTemporaries(const std::string& path);
+
+// At start-up: the same, when no running program holds the lock (one that does is saving, and
+// its temporary file is no leftover). Takes the lock only when there is something to remove.
+int removeLeftoverTemporariesIfFree(const std::string& path, unsigned lockMode = 0644);
 
 // An exclusive lock on `path` + ".lock", held from construction to destruction (or release()).
 // The lock lives on a companion file because the file itself is replaced by a rename. Another
@@ -54,11 +105,14 @@ class FileLock {
     bool held() const { return fd_ >= 0; }
     // Why it is not held ("" when it is), without the file's name.
     const std::string& error() const { return error_; }
+    // The same as a FileError (FileFault::InUse when another program holds it).
+    const FileError& failure() const { return failure_; }
     void release();
 
   private:
     int fd_ = -1;
     std::string error_;
+    FileError failure_;
 };
 
 }  // namespace teclora

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
+#include "core/foundation/cp1252.h"
+#include "core/foundation/file_messages.h"
 #include "core/foundation/file_system.h"
 #include "core/foundation/number_parse.h"
 
@@ -77,6 +82,126 @@ std::string_view effectivePhrase(std::string_view phrase) {
     return phrase.size() >= 2 ? phrase : kDefaultKeyPhrase;
 }
 
+// A 64-bit check of a text (in the manner of xxHash64: four lanes of 8-byte words, then the
+// rest): fast enough to run over a school's file at every save, and any change shows.
+constexpr std::uint64_t kP1 = 0x9E3779B185EBCA87ULL;
+constexpr std::uint64_t kP2 = 0xC2B2AE3D27D4EB4FULL;
+constexpr std::uint64_t kP3 = 0x165667B19E3779F9ULL;
+constexpr std::uint64_t kP4 = 0x85EBCA77C2B2AE63ULL;
+constexpr std::uint64_t kP5 = 0x27D4EB2F165667C5ULL;
+
+constexpr std::uint64_t rotl(std::uint64_t x, int r) {
+    return (x << r) | (x >> (64 - r));
+}
+// Little-endian whatever the machine, so a file checks the same everywhere.
+inline std::uint64_t word64(const unsigned char* p) {
+    std::uint64_t v = 0;
+    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+inline std::uint64_t mixRound(std::uint64_t acc, std::uint64_t input) {
+    return rotl(acc + input * kP2, 31) * kP1;
+}
+inline std::uint64_t mergeLane(std::uint64_t h, std::uint64_t lane) {
+    return (h ^ mixRound(0, lane)) * kP1 + kP4;
+}
+
+std::uint64_t check64(std::string_view text, std::uint64_t seed) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    size_t n = text.size();
+    std::uint64_t h;
+    if (n >= 32) {
+        std::uint64_t v1 = seed + kP1 + kP2, v2 = seed + kP2, v3 = seed, v4 = seed - kP1;
+        for (; n >= 32; p += 32, n -= 32) {
+            v1 = mixRound(v1, word64(p));
+            v2 = mixRound(v2, word64(p + 8));
+            v3 = mixRound(v3, word64(p + 16));
+            v4 = mixRound(v4, word64(p + 24));
+        }
+        h = rotl(v1, 1) + rotl(v2, 7) + rotl(v3, 12) + rotl(v4, 18);
+        h = mergeLane(mergeLane(mergeLane(mergeLane(h, v1), v2), v3), v4);
+    } else {
+        h = seed + kP5;
+    }
+    h += text.size();
+    for (; n >= 8; p += 8, n -= 8) h = rotl(h ^ mixRound(0, word64(p)), 27) * kP1 + kP4;
+    for (; n > 0; ++p, --n) h = rotl(h ^ (*p * kP5), 11) * kP1;
+    h ^= h >> 33;
+    h *= kP2;
+    h ^= h >> 29;
+    h *= kP3;
+    h ^= h >> 32;
+    return h;
+}
+
+std::string hex16(std::uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llX", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// The check line: "Teclora" 0x81 "1;" + check of the phrase + ";" + check of the content.
+constexpr std::string_view kCheckKey = "Teclora\x81";
+constexpr std::string_view kCheckVersion = "1;";
+
+std::string checkLinePrefix(std::string_view phrase) {
+    // The phrase's last character never takes part in the cipher: phrases that differ only there
+    // encipher alike, and are one phrase here too.
+    return std::string(kCheckKey) + std::string(kCheckVersion) +
+           hex16(check64(phrase.substr(0, phrase.size() - 1), 1)) + ";";
+}
+
+// An older file, written before the check line: trusted when it reads as the program writes,
+// a header first, then header and entry lines, each ended by CR LF, with no other control byte.
+bool wellFormedSections(std::string_view text) {
+    if (text.front() != '~' || !text.ends_with("\r\n")) return false;
+    size_t lineStart = 0;
+    bool entry = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == static_cast<unsigned char>(kSeparator)) {
+            entry = entry || i > lineStart;  // a key before the separator
+            continue;
+        }
+        if (c >= 0x20 || c == '\t') continue;
+        if (c != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') return false;
+        if (text[lineStart] != '~' && !entry) return false;
+        ++i;
+        lineStart = i + 1;
+        entry = false;
+    }
+    return true;
+}
+
+enum class Trust { Ours, NotOurs, Damaged };
+struct Recognised {
+    Trust trust;
+    size_t contentStart = 0;  // past the check line
+};
+
+Recognised recognise(std::string_view text, std::string_view phrase) {
+    if (text.empty()) return {Trust::Ours};
+    if (text.starts_with(kCheckKey)) {
+        const size_t end = text.find("\r\n");
+        if (end == std::string_view::npos) return {Trust::Damaged};
+        const std::string_view line = text.substr(0, end);
+        if (line == storeCheckLine(text.substr(end + 2), phrase)) return {Trust::Ours, end + 2};
+        // Which check failed tells another phrase from a changed content.
+        return {line.starts_with(checkLinePrefix(phrase)) ? Trust::Damaged : Trust::NotOurs};
+    }
+    if (wellFormedSections(text)) return {Trust::Ours};
+    // Deciphered with the right phrase, a file starts with a header; garbage seldom does.
+    return {text.front() == '~' ? Trust::Damaged : Trust::NotOurs};
+}
+
+// Errors a second attempt may cure: another program's lock, an interrupted call. A full disk, a
+// missing permission or a pipe stay as they are, and the learner hears of them at once.
+bool worthRetrying(const FileError& e) {
+    if (e.fault == FileFault::InUse) return true;
+    return e.fault == FileFault::System && (e.errorNumber == EINTR || e.errorNumber == EAGAIN ||
+                                            e.errorNumber == EBUSY || e.errorNumber == ETXTBSY);
+}
+
 std::string cut(std::string line, size_t limit = kMaxLine) {
     if (line.size() > limit) line.resize(limit);
     return line;
@@ -84,6 +209,11 @@ std::string cut(std::string line, size_t limit = kMaxLine) {
 std::string headerLine(const std::string& section) {
     return cut("~" + section + "|");
 }
+// A header cut at 255 characters: its closing "|" is gone.
+bool isCutHeader(std::string_view header) {
+    return header.size() == kMaxLine && header.back() != '|';
+}
+
 // A line without the separator is no entry: it has no key, so no key finds it.
 std::string_view keyPart(std::string_view entry) {
     const size_t p = entry.find(kSeparator);
@@ -110,6 +240,62 @@ std::string decipherStore(std::string_view enciphered, std::string_view keyPhras
     return out;
 }
 
+std::string storeCheckLine(std::string_view content, std::string_view keyPhrase) {
+    return checkLinePrefix(effectivePhrase(keyPhrase)) + hex16(check64(content, 0));
+}
+
+std::string storeBackupPath(const std::string& fullPath) {
+    return fullPath + ".bak";
+}
+
+namespace {
+
+std::string errorWhat(StoreFault fault, const std::string& fileName, const std::string& fullPath,
+                      const FileError& error) {
+    switch (fault) {
+        case StoreFault::Open:
+            return "Unable to open " + fullPath + ": " + error.text();
+        case StoreFault::Write:
+            return "Unable to write to " + fileName;
+        case StoreFault::NotOurs:
+            return "Unable to read " + fullPath + ": not a users file enciphered with this key phrase";
+        case StoreFault::Damaged:
+            return "Unable to read " + fullPath + ": the file is damaged";
+    }
+    return {};
+}
+
+}  // namespace
+
+IniStoreError::IniStoreError(StoreFault fault, std::string fileName, std::string fullPath,
+                             FileError fileError)
+    : std::runtime_error(errorWhat(fault, fileName, fullPath, fileError)),
+      fault_(fault),
+      fileName_(std::move(fileName)),
+      fullPath_(std::move(fullPath)),
+      fileError_(fileError) {}
+
+std::string storeErrorMessage(const IniStoreError& error, int language) {
+    // File names are the system's (UTF-8); messages are CP1252.
+    const std::string file = utf8ToCp1252(error.fullPath());
+    switch (error.fault()) {
+        case StoreFault::Open:
+            return fileMessage(Txt::StoreCannotOpen, file, error.fileError(), language);
+        case StoreFault::Write:
+            return fileMessage(Txt::StoreCannotWrite, file, error.fileError(), language);
+        case StoreFault::NotOurs:
+            return fillIn(tableText(Txt::StoreNotOurs, language), file);
+        case StoreFault::Damaged: {
+            std::string text = fillIn(tableText(Txt::StoreDamaged, language), file);
+            const std::string backup = storeBackupPath(error.fullPath());
+            if (fileStatus(backup).regular)
+                text += fillIn(tableText(Txt::StoreBackupHint, language), utf8ToCp1252(backup));
+            return text;
+        }
+    }
+    return error.what();
+}
+
 std::string storeFullPath(const std::string& fileName, const std::string& dataFolder) {
     if (fileName.find('/') != std::string::npos || fileName.find('\\') != std::string::npos) return fileName;
     if (dataFolder.empty()) return fileName;
@@ -124,30 +310,41 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
     fullPath_ = storeFullPath(fileName_, config_.dataFolder);
 
     const FileLock::Waiting waiting{config_.openAttempts, config_.retryDelay, config_.processEvents};
-    std::string lastError;
     if (holdOpen_) {
         lock_.emplace(fullPath_, waiting, 0600);
         if (!lock_->held()) {
-            lastError = lock_->error();
+            const FileError failure = lock_->failure();
             lock_.reset();
-            throw IniStoreError("Unable to open " + fullPath_ + ": " + lastError);
+            throw IniStoreError(StoreFault::Open, fileName_, fullPath_, failure);
         }
+        // The lock is ours: no save is running, and what saves left behind can go.
+        removeLeftoverTemporaries(fullPath_);
     }
     std::optional<std::string> text;
+    FileError failure;
     for (int attempt = 0; attempt < config_.openAttempts && !text; ++attempt) {
         if (attempt > 0) {
+            if (!worthRetrying(failure)) break;
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        text = readWholeFile(fullPath_, 0600, &lastError);
+        text = readWholeFile(fullPath_, 0600, &failure);
     }
     if (!text) {
         lock_.reset();
-        throw IniStoreError("Unable to open " + fullPath_ + ": " + lastError);
+        throw IniStoreError(StoreFault::Open, fileName_, fullPath_, failure);
     }
     text_ = std::move(*text);
     applyCipher(text_, effectivePhrase(config_.keyPhrase), decipherChunk);
-    load();
+    const Recognised recognised = recognise(text_, effectivePhrase(config_.keyPhrase));
+    if (recognised.trust != Trust::Ours) {
+        // Neither trusted nor rewritten: the file stays byte for byte as it is.
+        lock_.reset();
+        text_.clear();
+        throw IniStoreError(recognised.trust == Trust::Damaged ? StoreFault::Damaged : StoreFault::NotOurs,
+                            fileName_, fullPath_);
+    }
+    load(recognised.contentStart);
 }
 
 IniStore::~IniStore() {
@@ -173,17 +370,30 @@ void IniStore::close() {
         ~LockRelease() { lock.reset(); }
     } release{lock_};
 
-    std::string data = joinedText();
-    applyCipher(data, effectivePhrase(config_.keyPhrase), encipherChunk);
+    // The check line goes first; its length is fixed, so the content is joined once, in place.
+    std::string data;
+    const std::string_view phrase = effectivePhrase(config_.keyPhrase);
+    const size_t checkLength = storeCheckLine({}, phrase).size() + 2;
+    appendJoined(data, checkLength);
+    if (data.size() > checkLength) {
+        const std::string line = storeCheckLine(std::string_view(data).substr(checkLength), phrase) + "\r\n";
+        data.replace(0, checkLength, line);
+    } else {
+        data.clear();  // no content: an empty file
+    }
+    applyCipher(data, phrase, encipherChunk);
+    const PrivateReplacement how{0600, storeBackupPath(fullPath_)};
+    FileError failure;
     // Like the opening, the rewrite is tried again a bounded number of times.
     for (int attempt = 0; attempt < config_.openAttempts; ++attempt) {
         if (attempt > 0) {
+            if (!worthRetrying(failure)) break;
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        if (writeFileAtomically(fullPath_, data, nullptr, 0600)) return;
+        if (replacePrivateFile(fullPath_, data, how, &failure)) return;
     }
-    throw IniStoreError("Unable to write to " + fileName_);
+    throw IniStoreError(StoreFault::Write, fileName_, fullPath_, failure);
 }
 
 std::string_view IniStore::keep(std::string line) {
@@ -191,7 +401,7 @@ std::string_view IniStore::keep(std::string line) {
     return arena_.back();
 }
 
-void IniStore::load() {
+void IniStore::load(size_t contentStart) {
     // The lines first, then each block's entries in one allocation of the right size: a school's
     // file has tens of thousands of sections, and growing each list line by line cost more than
     // the cipher.
@@ -202,8 +412,8 @@ void IniStore::load() {
         if (!line.empty() && line[0] == '~') ++headers;
         lines.push_back(line);
     };
-    const char* p = text_.data();
-    const char* const end = p + text_.size();
+    const char* p = text_.data() + contentStart;
+    const char* const end = text_.data() + text_.size();
     while (p < end) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         const char* lineEnd = nl ? nl : end;
@@ -220,6 +430,7 @@ void IniStore::load() {
 
     blocks_.clear();
     lastHeader_.clear();
+    cutHeader_.clear();
     blocks_.reserve(headers + 1);
     lastHeader_.reserve(headers);
     blocks_.push_back(Block{});  // lines before the first header
@@ -231,41 +442,71 @@ void IniStore::load() {
         const std::string_view line = lines[i];
         if (line.empty() || line[0] != '~') continue;
         closeBlock(i);
-        lastHeader_[line] = blocks_.size();
         blocks_.push_back(Block{line, {}, false});
+        indexHeader(blocks_.size() - 1);
         first = i + 1;
     }
     closeBlock(lines.size());
 }
 
+void IniStore::indexHeader(size_t blockIndex) {
+    const std::string_view header = blocks_[blockIndex].header;
+    lastHeader_[header] = blockIndex;
+    if (isCutHeader(header)) {
+        // The name ReadSections lists (the header less "~" and its last character) leads here too.
+        std::string listed(header.substr(0, kMaxLine - 1));
+        listed.push_back('|');
+        const auto it = cutHeader_.find(listed);
+        if (it != cutHeader_.end()) {
+            it->second = blockIndex;
+        } else {
+            cutHeader_.emplace(keep(std::move(listed)), blockIndex);
+        }
+    }
+}
+
 const IniStore::Block* IniStore::findSection(std::string_view header) const {
-    const auto it = lastHeader_.find(header);
-    return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
+    auto it = lastHeader_.find(header);
+    if (it == lastHeader_.end() && header.size() == kMaxLine) {
+        it = cutHeader_.find(header);
+        if (it == cutHeader_.end()) return nullptr;
+    } else if (it == lastHeader_.end()) {
+        return nullptr;
+    }
+    return &blocks_[it->second];
 }
 
 IniStore::Block* IniStore::findSection(std::string_view header) {
-    const auto it = lastHeader_.find(header);
-    return it == lastHeader_.end() ? nullptr : &blocks_[it->second];
+    return const_cast<Block*>(std::as_const(*this).findSection(header));
 }
 
 IniStore::Block& IniStore::findOrAppendSection(const std::string& header) {
     if (Block* b = findSection(header)) return *b;
-    const std::string_view kept = keep(header);
-    lastHeader_[kept] = blocks_.size();
-    blocks_.push_back(Block{kept, {}, false});
+    blocks_.push_back(Block{keep(header), {}, false});
+    indexHeader(blocks_.size() - 1);
     return blocks_.back();
 }
 
 void IniStore::forgetHeader(size_t blockIndex) {
     const std::string_view header = blocks_[blockIndex].header;
     // An earlier section with the same header (a file with duplicates) becomes the last one.
+    size_t earlier = 0;
     for (size_t i = blockIndex; i-- > 1;) {
         if (!blocks_[i].erased && blocks_[i].header == header) {
-            lastHeader_[header] = i;
-            return;
+            earlier = i;
+            break;
         }
     }
+    if (earlier > 0) {
+        indexHeader(earlier);
+        return;
+    }
     lastHeader_.erase(header);
+    if (isCutHeader(header)) {
+        std::string listed(header.substr(0, kMaxLine - 1));
+        listed.push_back('|');
+        cutHeader_.erase(listed);
+    }
 }
 
 std::string IniStore::readString(const std::string& section, const std::string& key,
@@ -316,7 +557,7 @@ void IniStore::writeString(const std::string& section, const std::string& key, c
             *it = keep(cut(std::move(line), std::max(config_.maxEntryLine, size_t{1})));
         }
     } catch (const std::exception&) {
-        throw IniStoreError("Unable to write to " + fileName_);
+        throw IniStoreError(StoreFault::Write, fileName_, fullPath_);
     }
 }
 
@@ -363,21 +604,27 @@ std::vector<std::string> IniStore::lines() const {
 }
 
 std::string IniStore::joinedText() const {
-    size_t size = 0;
-    for (const auto& b : blocks_) {
-        if (b.erased) continue;
-        size += b.header.size() + 2;
-        for (const auto e : b.entries) size += e.size() + 2;
-    }
     std::string text;
-    text.reserve(size);
+    appendJoined(text, 0);
+    return text;
+}
+
+void IniStore::appendJoined(std::string& out, size_t reserveBefore) const {
+    size_t size = reserveBefore;
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const Block& b = blocks_[i];
         if (b.erased) continue;
-        if (i > 0) text.append(b.header).append("\r\n");
-        for (const auto e : b.entries) text.append(e).append("\r\n");
+        if (i > 0) size += b.header.size() + 2;
+        for (const auto e : b.entries) size += e.size() + 2;
     }
-    return text;
+    out.reserve(size);
+    out.resize(reserveBefore);
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const Block& b = blocks_[i];
+        if (b.erased) continue;
+        if (i > 0) out.append(b.header).append("\r\n");
+        for (const auto e : b.entries) out.append(e).append("\r\n");
+    }
 }
 
 }  // namespace teclora
