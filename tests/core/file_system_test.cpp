@@ -150,7 +150,8 @@ TEST(PrivateReplacement, TheReplacedFileBecomesTheBackupAndBothArePrivate) {
     ASSERT_TRUE(replacePrivateFile(path, "version 4", how));
     EXPECT_EQ(TempFolder::read(backup), "version 3");
 
-    // A failed save leaves the file and its backup as they were, and nothing else.
+    // A failed save leaves the file as it was, with a backup of the last good content (the save
+    // writes over the older backup) and nothing else.
     {
         const FileSizeLimit full(4);
         FileError error;
@@ -158,7 +159,11 @@ TEST(PrivateReplacement, TheReplacedFileBecomesTheBackupAndBothArePrivate) {
         EXPECT_EQ(error.errorNumber, EFBIG);
     }
     EXPECT_EQ(TempFolder::read(path), "version 4");
-    EXPECT_EQ(TempFolder::read(backup), "version 3");
+    EXPECT_EQ(TempFolder::read(backup), "version 4");
+    EXPECT_EQ(fileStatus(backup).mode, 0600u);
+    ASSERT_TRUE(replacePrivateFile(path, "v6", how));
+    EXPECT_EQ(TempFolder::read(path), "v6") << "a longer file written over is cut to the new length";
+    EXPECT_EQ(TempFolder::read(backup), "version 4");
     auto others = othersIn(dir.root(), "users.dat");
     EXPECT_EQ(others, std::vector<std::string>{"users.dat.bak"});
 }

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace teclora {
@@ -163,21 +166,69 @@ struct Replacing {
     const std::string* backupPath = nullptr;
 };
 
-bool replaceFile(const std::string& path, std::string_view data, const Replacing& how, FileError* error) {
+// The file a save may write into instead of a new one: the backup it is about to replace, whose
+// blocks are then written over rather than new ones taken and its own freed (freeing tens of
+// megabytes cost as much as writing them on the disks measured). Only a plain file of ours with
+// no other name. It is moved aside under a temporary name first: from then on it is a leftover
+// like any other, should the save be cut short.
+int recycledBackup(const std::string& path, const std::string& backupPath, std::string& temporary) {
+    struct stat st {};
+    if (::lstat(backupPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 ||
+        st.st_uid != ::geteuid())
+        return -1;
+    const auto name = freeTemporaryName(path);
+    if (!name || std::rename(backupPath.c_str(), name->c_str()) != 0) return -1;
+    const int fd = ::open(name->c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        std::rename(name->c_str(), backupPath.c_str());
+        return -1;
+    }
+    temporary = *name;
+    return fd;
+}
+
+bool replaceFile(const std::string& path, const ContentSource& content, const Replacing& how,
+                 FileError* error) {
     const FileStatus old = fileStatus(path);
     if (old.exists && !old.regular) {
         setError(error, {FileFault::NotRegular, 0});
         return false;
     }
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    // A backup is made of a file with something in it: an emptied one never pushes out the last
+    // good copy.
+    const bool keepBackup = how.backupPath && old.exists && old.size > 0;
+    std::string temporary;
+    int fd = keepBackup ? recycledBackup(path, *how.backupPath, temporary) : -1;
+    const bool recycled = fd >= 0;
+    if (!recycled) {
+        temporary = path + ".XXXXXX";
+        fd = ::mkstemp(temporary.data());
+    }
     if (fd < 0) {
         setError(error, FileError::fromErrno());
         return false;
     }
     FileError failure;
+    std::uint64_t written = 0;
     bool ok = ::fchmod(fd, how.keepOldMode && old.exists ? old.mode : how.mode) == 0;
-    ok = ok && writeAll(fd, data);
+    const auto append = [fd, &written](std::string_view piece) {
+        written += piece.size();
+        return writeAll(fd, piece);
+    };
+    const auto rewriteStart = [fd, &written](std::string_view piece) {
+        if (piece.size() > written) return false;
+        for (size_t done = 0; done < piece.size();) {
+            const ssize_t n =
+                ::pwrite(fd, piece.data() + done, piece.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    ok = ok && content(append, rewriteStart);
+    // A recycled file may be longer than the new content.
+    ok = ok && (!recycled || ::ftruncate(fd, static_cast<off_t>(written)) == 0);
     // The data reaches the disk before the name does: a crash leaves the old file or the new one.
     ok = ok && ::fsync(fd) == 0;
     if (!ok) failure = FileError::fromErrno();
@@ -186,7 +237,7 @@ bool replaceFile(const std::string& path, std::string_view data, const Replacing
         ok = false;
     }
     std::optional<std::string> backup;
-    if (ok && how.backupPath && old.exists && old.size > 0) backup = keepForBackup(path, how.mode);
+    if (ok && keepBackup) backup = keepForBackup(path, how.mode);
     if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
         failure = FileError::fromErrno();
         ok = false;
@@ -194,10 +245,18 @@ bool replaceFile(const std::string& path, std::string_view data, const Replacing
     if (!ok) {
         ::unlink(temporary.c_str());
         if (backup) ::unlink(backup->c_str());
+        // The backup written over is gone: the file, untouched and good, is the last good copy.
+        if (recycled && ::link(path.c_str(), how.backupPath->c_str()) == 0)
+            ::chmod(how.backupPath->c_str(), how.mode);
         setError(error, failure);
         return false;
     }
-    if (backup && std::rename(backup->c_str(), how.backupPath->c_str()) != 0) ::unlink(backup->c_str());
+    if (backup) {
+        std::rename(backup->c_str(), how.backupPath->c_str());
+        // Gone when renamed; still there when the backup already was this very file (a rename
+        // between two names of one file does nothing).
+        ::unlink(backup->c_str());
+    }
     return true;
 }
 
@@ -264,15 +323,108 @@ std::optional<FileError> readableFileProblem(const std::string& path, std::uint6
     return error;
 }
 
+namespace {
+
+ContentSource whole(std::string_view data) {
+    return [data](const ContentSink& append, const ContentSink&) { return append(data); };
+}
+
+}  // namespace
+
 bool writeFileAtomically(const std::string& path, std::string_view data, FileError* error,
                          unsigned newFileMode) {
-    return replaceFile(path, data, {true, newFileMode, nullptr}, error);
+    return replaceFile(path, whole(data), {true, newFileMode, nullptr}, error);
 }
 
 bool replacePrivateFile(const std::string& path, std::string_view data, const PrivateReplacement& how,
                         FileError* error) {
-    return replaceFile(path, data, {false, how.mode, how.backupPath.empty() ? nullptr : &how.backupPath},
+    return replacePrivateFile(path, whole(data), how, error);
+}
+
+bool replacePrivateFile(const std::string& path, const ContentSource& content, const PrivateReplacement& how,
+                        FileError* error) {
+    return replaceFile(path, content, {false, how.mode, how.backupPath.empty() ? nullptr : &how.backupPath},
                        error);
+}
+
+FileBuffer::FileBuffer(size_t size) : size_(size) {
+    if (size == 0) return;
+    void* p = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    data_ = static_cast<char*>(p);
+    mapped_ = size;
+    // Both are hints: without them the pages come one fault at a time, as from malloc.
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, size, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(p, size, MADV_POPULATE_WRITE);
+#endif
+}
+
+FileBuffer::~FileBuffer() {
+    if (data_) ::munmap(data_, mapped_);
+}
+
+FileBuffer::FileBuffer(FileBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0)) {}
+
+FileBuffer& FileBuffer::operator=(FileBuffer&& other) noexcept {
+    if (this != &other) {
+        if (data_) ::munmap(data_, mapped_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, 0);
+    }
+    return *this;
+}
+
+FileBuffer FileBufferPool::take(size_t size) {
+    {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        if (kept_.capacity() >= size && kept_.capacity() > 0) {
+            FileBuffer buffer = std::move(kept_);
+            buffer.resize(size);
+            return buffer;
+        }
+    }
+    // Some room to grow: a file that gains a few users still fits next time.
+    FileBuffer buffer(size + size / 8);
+    buffer.resize(size);
+    return buffer;
+}
+
+void FileBufferPool::giveBack(FileBuffer buffer) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    if (buffer.capacity() > kept_.capacity()) kept_ = std::move(buffer);
+}
+
+std::optional<FileBuffer> readWholeFileBuffer(const std::string& path, std::optional<unsigned> createMode,
+                                              FileError* error, FileBufferPool* pool) {
+    std::uint64_t size = 0;
+    const int fd = openRegular(path, O_RDONLY | (createMode ? O_CREAT : 0), createMode.value_or(0),
+                               std::nullopt, error, &size);
+    if (fd < 0) return std::nullopt;
+    FileBuffer buffer = pool ? pool->take(static_cast<size_t>(size)) : FileBuffer(static_cast<size_t>(size));
+    size_t done = 0;
+    bool ok = true;
+    while (done < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            setError(error, FileError::fromErrno());
+            ok = false;
+            break;
+        }
+        if (n == 0) break;  // shorter than it was a moment ago
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    buffer.resize(done);
+    return buffer;
 }
 
 int removeLeftoverTemporaries(const std::string& path) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,50 @@ std::optional<std::string> readWholeFile(const std::string& path, std::optional<
                                          FileError* error = nullptr,
                                          std::optional<std::uint64_t> maxSize = std::nullopt);
 
+// A large byte buffer for a whole file, its memory supplied by the system in one call (huge pages
+// where it offers them) instead of one page fault per 4 KB: a school's users file is tens of
+// megabytes, and faulting in fresh buffers at every save cost more than the cipher.
+class FileBuffer {
+  public:
+    FileBuffer() = default;
+    explicit FileBuffer(size_t size);
+    ~FileBuffer();
+    FileBuffer(FileBuffer&& other) noexcept;
+    FileBuffer& operator=(FileBuffer&& other) noexcept;
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+
+    char* data() { return data_; }
+    const char* data() const { return data_; }
+    size_t size() const { return size_; }
+    size_t capacity() const { return mapped_; }
+    std::string_view view() const { return {data_, size_}; }
+    // Within the capacity only: the memory stays as it is.
+    void resize(size_t size) { size_ = size < mapped_ ? size : mapped_; }
+
+  private:
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t mapped_ = 0;
+};
+
+// Keeps the memory of the largest buffer given back for the next one taken: on some machines
+// (virtual ones above all) every fresh page costs microseconds, and a school's users file is read
+// into the same tens of megabytes at every save. Shared by the program's stores; thread-safe.
+class FileBufferPool {
+  public:
+    FileBuffer take(size_t size);
+    void giveBack(FileBuffer buffer);
+
+  private:
+    std::mutex mutex_;
+    FileBuffer kept_;
+};
+
+// readWholeFile into a FileBuffer (from `pool` when given).
+std::optional<FileBuffer> readWholeFileBuffer(const std::string& path, std::optional<unsigned> createMode,
+                                              FileError* error = nullptr, FileBufferPool* pool = nullptr);
+
 // Why `path` cannot be read as a settings file of at most `maxSize` bytes; nothing when it can (a
 // missing file can: it reads as empty). Asks the system only, reads nothing.
 std::optional<FileError> readableFileProblem(const std::string& path, std::uint64_t maxSize);
@@ -74,6 +119,14 @@ struct PrivateReplacement {
     std::string backupPath;
 };
 bool replacePrivateFile(const std::string& path, std::string_view data, const PrivateReplacement& how,
+                        FileError* error = nullptr);
+// The same with the content handed over piece by piece, so a large file needs no buffer of its
+// size: `content` gets `append`, which adds a piece at the end, and `rewriteStart`, which writes
+// over the first bytes appended (a header known only at the end); each answers false when the
+// bytes could not be written, and then `content` returns false too.
+using ContentSink = std::function<bool(std::string_view piece)>;
+using ContentSource = std::function<bool(const ContentSink& append, const ContentSink& rewriteStart)>;
+bool replacePrivateFile(const std::string& path, const ContentSource& content, const PrivateReplacement& how,
                         FileError* error = nullptr);
 
 // Removes what interrupted saves of `path` left beside it: the atomic writer's temporary files

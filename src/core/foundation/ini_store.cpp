@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -33,7 +34,7 @@ constexpr int kSwapBitB = 6;
 constexpr int kRotate = 3;
 
 #if defined(__GNUC__) && !defined(__clang__)
-#define TECLORA_VECTORIZE __attribute__((optimize("O3")))
+#define TECLORA_VECTORIZE __attribute__((optimize("O3"), target_clones("avx2", "default")))
 #else
 #define TECLORA_VECTORIZE
 #endif
@@ -68,14 +69,16 @@ TECLORA_VECTORIZE void decipherChunk(unsigned char* d, const unsigned char* key,
     }
 }
 
+// `data` is the part of the whole text that starts at byte `offset`.
 template <typename Step>
-void applyCipher(std::string& data, std::string_view phrase, Step step) {
+void applyCipher(char* data, size_t size, std::string_view phrase, Step step, size_t offset = 0) {
     const std::string keys = keyStream(phrase);
-    auto* p = reinterpret_cast<unsigned char*>(data.data());
-    const auto* k = reinterpret_cast<const unsigned char*>(keys.data());
-    for (size_t done = 0; done < data.size(); done += keys.size()) {
-        step(p + done, k, std::min(keys.size(), data.size() - done));
-    }
+    const size_t period = phrase.size() - 1;
+    const auto* k = reinterpret_cast<const unsigned char*>(keys.data()) + offset % period;
+    // Whole periods from the first key position, so the stream stays in step across pieces.
+    const size_t run = keys.size() - period;
+    auto* p = reinterpret_cast<unsigned char*>(data);
+    for (size_t done = 0; done < size; done += run) step(p + done, k, std::min(run, size - done));
 }
 
 std::string_view effectivePhrase(std::string_view phrase) {
@@ -95,8 +98,11 @@ constexpr std::uint64_t rotl(std::uint64_t x, int r) {
 }
 // Little-endian whatever the machine, so a file checks the same everywhere.
 inline std::uint64_t word64(const unsigned char* p) {
-    std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    v = __builtin_bswap64(v);
+#endif
     return v;
 }
 inline std::uint64_t mixRound(std::uint64_t acc, std::uint64_t input) {
@@ -106,32 +112,67 @@ inline std::uint64_t mergeLane(std::uint64_t h, std::uint64_t lane) {
     return (h ^ mixRound(0, lane)) * kP1 + kP4;
 }
 
-std::uint64_t check64(std::string_view text, std::uint64_t seed) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    size_t n = text.size();
-    std::uint64_t h;
-    if (n >= 32) {
-        std::uint64_t v1 = seed + kP1 + kP2, v2 = seed + kP2, v3 = seed, v4 = seed - kP1;
-        for (; n >= 32; p += 32, n -= 32) {
-            v1 = mixRound(v1, word64(p));
-            v2 = mixRound(v2, word64(p + 8));
-            v3 = mixRound(v3, word64(p + 16));
-            v4 = mixRound(v4, word64(p + 24));
+// Fed piece by piece (the content of a rewrite is never in one buffer), the same as in one go.
+class Check64 {
+  public:
+    explicit Check64(std::uint64_t seed) : v_{seed + kP1 + kP2, seed + kP2, seed, seed - kP1}, seed_(seed) {}
+
+    void add(std::string_view piece) {
+        const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+        size_t n = piece.size();
+        total_ += n;
+        if (buffered_ > 0) {
+            const size_t take = std::min(n, sizeof buffer_ - buffered_);
+            std::memcpy(buffer_ + buffered_, p, take);
+            buffered_ += take;
+            p += take;
+            n -= take;
+            if (buffered_ < sizeof buffer_) return;
+            stripe(buffer_);
+            buffered_ = 0;
         }
-        h = rotl(v1, 1) + rotl(v2, 7) + rotl(v3, 12) + rotl(v4, 18);
-        h = mergeLane(mergeLane(mergeLane(mergeLane(h, v1), v2), v3), v4);
-    } else {
-        h = seed + kP5;
+        for (; n >= 32; p += 32, n -= 32) stripe(p);
+        std::memcpy(buffer_, p, n);
+        buffered_ = n;
     }
-    h += text.size();
-    for (; n >= 8; p += 8, n -= 8) h = rotl(h ^ mixRound(0, word64(p)), 27) * kP1 + kP4;
-    for (; n > 0; ++p, --n) h = rotl(h ^ (*p * kP5), 11) * kP1;
-    h ^= h >> 33;
-    h *= kP2;
-    h ^= h >> 29;
-    h *= kP3;
-    h ^= h >> 32;
-    return h;
+
+    std::uint64_t value() const {
+        std::uint64_t h;
+        if (total_ >= 32) {
+            h = rotl(v_[0], 1) + rotl(v_[1], 7) + rotl(v_[2], 12) + rotl(v_[3], 18);
+            for (std::uint64_t lane : v_) h = mergeLane(h, lane);
+        } else {
+            h = seed_ + kP5;
+        }
+        h += total_;
+        const unsigned char* p = buffer_;
+        size_t n = buffered_;
+        for (; n >= 8; p += 8, n -= 8) h = rotl(h ^ mixRound(0, word64(p)), 27) * kP1 + kP4;
+        for (; n > 0; ++p, --n) h = rotl(h ^ (*p * kP5), 11) * kP1;
+        h ^= h >> 33;
+        h *= kP2;
+        h ^= h >> 29;
+        h *= kP3;
+        h ^= h >> 32;
+        return h;
+    }
+
+  private:
+    void stripe(const unsigned char* p) {
+        for (int lane = 0; lane < 4; ++lane) v_[lane] = mixRound(v_[lane], word64(p + 8 * lane));
+    }
+
+    std::uint64_t v_[4];
+    std::uint64_t seed_;
+    std::uint64_t total_ = 0;
+    unsigned char buffer_[32];
+    size_t buffered_ = 0;
+};
+
+std::uint64_t check64(std::string_view text, std::uint64_t seed) {
+    Check64 check(seed);
+    check.add(text);
+    return check.value();
 }
 
 std::string hex16(std::uint64_t v) {
@@ -179,19 +220,46 @@ struct Recognised {
     size_t contentStart = 0;  // past the check line
 };
 
-Recognised recognise(std::string_view text, std::string_view phrase) {
+// `contentCheck`: the check of what follows the check line, when the caller has it already.
+Recognised recognise(std::string_view text, std::string_view phrase,
+                     std::optional<std::uint64_t> contentCheck = std::nullopt) {
     if (text.empty()) return {Trust::Ours};
     if (text.starts_with(kCheckKey)) {
         const size_t end = text.find("\r\n");
         if (end == std::string_view::npos) return {Trust::Damaged};
         const std::string_view line = text.substr(0, end);
-        if (line == storeCheckLine(text.substr(end + 2), phrase)) return {Trust::Ours, end + 2};
+        const std::uint64_t check = contentCheck ? *contentCheck : check64(text.substr(end + 2), 0);
+        if (line == checkLinePrefix(phrase) + hex16(check)) return {Trust::Ours, end + 2};
         // Which check failed tells another phrase from a changed content.
         return {line.starts_with(checkLinePrefix(phrase)) ? Trust::Damaged : Trust::NotOurs};
     }
     if (wellFormedSections(text)) return {Trust::Ours};
     // Deciphered with the right phrase, a file starts with a header; garbage seldom does.
     return {text.front() == '~' ? Trust::Damaged : Trust::NotOurs};
+}
+
+// Deciphers the file in place a slice at a time, checking the content behind a check line while
+// the slice is still in the processor's cache, then recognises it.
+Recognised decipherAndRecognise(char* data, size_t size, std::string_view phrase) {
+    constexpr size_t kSlice = 256 << 10;
+    const size_t head = std::min(size, kSlice);
+    applyCipher(data, head, phrase, decipherChunk);
+    const std::string_view start(data, head);
+    size_t contentStart = std::string_view::npos;
+    if (start.starts_with(kCheckKey)) {
+        const size_t end = start.find("\r\n");
+        if (end != std::string_view::npos) contentStart = end + 2;
+    }
+    Check64 check(0);
+    if (contentStart != std::string_view::npos) check.add(start.substr(contentStart));
+    for (size_t done = head; done < size; done += kSlice) {
+        const size_t n = std::min(kSlice, size - done);
+        applyCipher(data + done, n, phrase, decipherChunk, done);
+        if (contentStart != std::string_view::npos) check.add(std::string_view(data + done, n));
+    }
+    std::optional<std::uint64_t> contentCheck;
+    if (contentStart != std::string_view::npos) contentCheck = check.value();
+    return recognise(std::string_view(data, size), phrase, contentCheck);
 }
 
 // Errors a second attempt may cure: another program's lock, an interrupted call. A full disk, a
@@ -220,6 +288,24 @@ std::string_view keyPart(std::string_view entry) {
     return p == std::string_view::npos ? std::string_view() : entry.substr(0, p);
 }
 
+// The first line of `rest`, which then starts after its line break: CR LF, a CR alone or an LF.
+std::string_view nextLine(std::string_view& rest) {
+    size_t end = 0;
+    while (end < rest.size() && rest[end] != '\r' && rest[end] != '\n') ++end;
+    const std::string_view line = rest.substr(0, end);
+    if (end < rest.size()) end += rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1;
+    rest.remove_prefix(end);
+    return line;
+}
+
+bool endsWithBreak(std::string_view text) {
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// Pieces gathered into chunks of this size, enciphered and written: a rewrite needs no buffer of
+// the file's size.
+constexpr size_t kWriteChunk = 1 << 20;
+
 }  // namespace
 
 std::string storeKeyPhrase() {
@@ -230,13 +316,13 @@ std::string storeKeyPhrase() {
 
 std::string encipherStore(std::string_view plain, std::string_view keyPhrase) {
     std::string out(plain);
-    applyCipher(out, effectivePhrase(keyPhrase), encipherChunk);
+    applyCipher(out.data(), out.size(), effectivePhrase(keyPhrase), encipherChunk);
     return out;
 }
 
 std::string decipherStore(std::string_view enciphered, std::string_view keyPhrase) {
     std::string out(enciphered);
-    applyCipher(out, effectivePhrase(keyPhrase), decipherChunk);
+    applyCipher(out.data(), out.size(), effectivePhrase(keyPhrase), decipherChunk);
     return out;
 }
 
@@ -320,7 +406,7 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
         // The lock is ours: no save is running, and what saves left behind can go.
         removeLeftoverTemporaries(fullPath_);
     }
-    std::optional<std::string> text;
+    std::optional<FileBuffer> text;
     FileError failure;
     for (int attempt = 0; attempt < config_.openAttempts && !text; ++attempt) {
         if (attempt > 0) {
@@ -328,19 +414,18 @@ IniStore::IniStore(std::string fileName, bool holdOpen, IniStoreConfig config)
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        text = readWholeFile(fullPath_, 0600, &failure);
+        text = readWholeFileBuffer(fullPath_, 0600, &failure, config_.buffers.get());
     }
     if (!text) {
         lock_.reset();
         throw IniStoreError(StoreFault::Open, fileName_, fullPath_, failure);
     }
     text_ = std::move(*text);
-    applyCipher(text_, effectivePhrase(config_.keyPhrase), decipherChunk);
-    const Recognised recognised = recognise(text_, effectivePhrase(config_.keyPhrase));
+    const std::string_view phrase = effectivePhrase(config_.keyPhrase);
+    const Recognised recognised = decipherAndRecognise(text_.data(), text_.size(), phrase);
     if (recognised.trust != Trust::Ours) {
         // Neither trusted nor rewritten: the file stays byte for byte as it is.
         lock_.reset();
-        text_.clear();
         throw IniStoreError(recognised.trust == Trust::Damaged ? StoreFault::Damaged : StoreFault::NotOurs,
                             fileName_, fullPath_);
     }
@@ -358,6 +443,7 @@ IniStore::~IniStore() {
             std::fprintf(stderr, "%s\n", e.what());
         }
     }
+    if (config_.buffers) config_.buffers->giveBack(std::move(text_));
 }
 
 void IniStore::close() {
@@ -370,18 +456,38 @@ void IniStore::close() {
         ~LockRelease() { lock.reset(); }
     } release{lock_};
 
-    // The check line goes first; its length is fixed, so the content is joined once, in place.
-    std::string data;
+    // The content goes out a chunk at a time, never joined into one buffer, each chunk checked
+    // while it is in the processor's cache and then enciphered; the check line ahead of it is
+    // written last, over the room kept for it.
     const std::string_view phrase = effectivePhrase(config_.keyPhrase);
-    const size_t checkLength = storeCheckLine({}, phrase).size() + 2;
-    appendJoined(data, checkLength);
-    if (data.size() > checkLength) {
-        const std::string line = storeCheckLine(std::string_view(data).substr(checkLength), phrase) + "\r\n";
-        data.replace(0, checkLength, line);
-    } else {
-        data.clear();  // no content: an empty file
-    }
-    applyCipher(data, phrase, encipherChunk);
+    const std::string prefix = checkLinePrefix(phrase);
+    const size_t checkLength = prefix.size() + 16 + 2;
+    const ContentSource content = [&](const ContentSink& append, const ContentSink& rewriteStart) {
+        std::string chunk;
+        chunk.reserve(kWriteChunk);
+        chunk.resize(checkLength);  // the check line's room
+        Check64 check(0);
+        size_t offset = 0;
+        size_t size = 0;
+        bool ok = true;
+        const auto flush = [&] {
+            check.add(std::string_view(chunk).substr(offset == 0 ? checkLength : 0));
+            applyCipher(chunk.data(), chunk.size(), phrase, encipherChunk, offset);
+            offset += chunk.size();
+            ok = ok && append(chunk);
+            chunk.clear();
+        };
+        forEachPiece([&](std::string_view piece) {
+            if (chunk.size() + piece.size() > kWriteChunk && !chunk.empty()) flush();
+            chunk.append(piece);
+            size += piece.size();
+        });
+        if (size == 0) return true;  // no content: an empty file
+        flush();
+        std::string line = prefix + hex16(check.value()) + "\r\n";
+        applyCipher(line.data(), line.size(), phrase, encipherChunk);
+        return ok && rewriteStart(line);
+    };
     const PrivateReplacement how{0600, storeBackupPath(fullPath_)};
     FileError failure;
     // Like the opening, the rewrite is tried again a bounded number of times.
@@ -391,7 +497,7 @@ void IniStore::close() {
             if (config_.processEvents) config_.processEvents();
             std::this_thread::sleep_for(config_.retryDelay);
         }
-        if (replacePrivateFile(fullPath_, data, how, &failure)) return;
+        if (replacePrivateFile(fullPath_, content, how, &failure)) return;
     }
     throw IniStoreError(StoreFault::Write, fileName_, fullPath_, failure);
 }
@@ -402,56 +508,40 @@ std::string_view IniStore::keep(std::string line) {
 }
 
 void IniStore::load(size_t contentStart) {
-    // The lines first, then each block's entries in one allocation of the right size: a school's
-    // file has tens of thousands of sections, and growing each list line by line cost more than
-    // the cipher.
-    std::vector<std::string_view> lines;
-    lines.reserve(text_.size() / 32 + 1);
-    size_t headers = 0;
-    auto addLine = [&](std::string_view line) {
-        if (!line.empty() && line[0] == '~') ++headers;
-        lines.push_back(line);
-    };
-    const char* p = text_.data() + contentStart;
-    const char* const end = text_.data() + text_.size();
-    while (p < end) {
-        const char* nl = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-        const char* lineEnd = nl ? nl : end;
-        // A CR ends a line too: as CR LF, or alone.
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
-        while (cr && cr + 1 < lineEnd) {
-            addLine(std::string_view(p, static_cast<size_t>(cr - p)));
-            p = cr + 1;
-            cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<size_t>(lineEnd - p)));
-        }
-        addLine(std::string_view(p, static_cast<size_t>((cr ? cr : lineEnd) - p)));
-        p = nl ? nl + 1 : end;
-    }
-
+    // Only the headers are found now; a section's lines stay as they are in the text until the
+    // section is read or changed. A school's file has millions of lines, and listing them all at
+    // every save cost more than the cipher.
+    const std::string_view text = text_.view().substr(contentStart);
     blocks_.clear();
-    lastHeader_.clear();
+    index_.assign(std::bit_ceil(text.size() / 256 + 16), Slot{});
+    indexUsed_ = 0;
     cutHeader_.clear();
-    blocks_.reserve(headers + 1);
-    lastHeader_.reserve(headers);
-    blocks_.push_back(Block{});  // lines before the first header
-    size_t first = 0;            // the first entry of the current block
-    auto closeBlock = [&](size_t next) {
-        blocks_.back().entries.assign(lines.begin() + first, lines.begin() + next);
-    };
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        if (line.empty() || line[0] != '~') continue;
-        closeBlock(i);
-        blocks_.push_back(Block{line, {}, false});
+    blocks_.reserve(text.size() / 512 + 1);
+    blocks_.push_back(Block{});  // the lines before the first header
+    size_t bodyStart = 0;        // where the current block's lines begin
+    size_t from = 0;
+    for (;;) {
+        // A header is a line that starts with "~": a "~" at the start or after a line break.
+        const void* hit =
+            from < text.size() ? std::memchr(text.data() + from, '~', text.size() - from) : nullptr;
+        if (!hit) break;
+        const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        from = at + 1;
+        if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') continue;
+        blocks_.back().raw = text.substr(bodyStart, at - bodyStart);
+        std::string_view rest = text.substr(at);
+        const std::string_view header = nextLine(rest);
+        blocks_.emplace_back().header = header;
         indexHeader(blocks_.size() - 1);
-        first = i + 1;
+        bodyStart = static_cast<size_t>(rest.data() - text.data());
+        from = std::max(from, bodyStart);
     }
-    closeBlock(lines.size());
+    blocks_.back().raw = text.substr(bodyStart);
 }
 
 void IniStore::indexHeader(size_t blockIndex) {
     const std::string_view header = blocks_[blockIndex].header;
-    lastHeader_[header] = blockIndex;
+    indexSet(header, blockIndex);
     if (isCutHeader(header)) {
         // The name ReadSections lists (the header less "~" and its last character) leads here too.
         std::string listed(header.substr(0, kMaxLine - 1));
@@ -466,14 +556,11 @@ void IniStore::indexHeader(size_t blockIndex) {
 }
 
 const IniStore::Block* IniStore::findSection(std::string_view header) const {
-    auto it = lastHeader_.find(header);
-    if (it == lastHeader_.end() && header.size() == kMaxLine) {
-        it = cutHeader_.find(header);
-        if (it == cutHeader_.end()) return nullptr;
-    } else if (it == lastHeader_.end()) {
-        return nullptr;
-    }
-    return &blocks_[it->second];
+    const size_t slot = indexFind(header);
+    if (slot < index_.size()) return &blocks_[index_[slot].block];
+    if (header.size() != kMaxLine) return nullptr;
+    const auto it = cutHeader_.find(header);
+    return it == cutHeader_.end() ? nullptr : &blocks_[it->second];
 }
 
 IniStore::Block* IniStore::findSection(std::string_view header) {
@@ -482,7 +569,10 @@ IniStore::Block* IniStore::findSection(std::string_view header) {
 
 IniStore::Block& IniStore::findOrAppendSection(const std::string& header) {
     if (Block* b = findSection(header)) return *b;
-    blocks_.push_back(Block{keep(header), {}, false});
+    Block added;
+    added.header = keep(header);
+    added.changed = true;  // its lines are the ones written from now on
+    blocks_.push_back(std::move(added));
     indexHeader(blocks_.size() - 1);
     return blocks_.back();
 }
@@ -501,7 +591,7 @@ void IniStore::forgetHeader(size_t blockIndex) {
         indexHeader(earlier);
         return;
     }
-    lastHeader_.erase(header);
+    indexErase(header);
     if (isCutHeader(header)) {
         std::string listed(header.substr(0, kMaxLine - 1));
         listed.push_back('|');
@@ -509,18 +599,72 @@ void IniStore::forgetHeader(size_t blockIndex) {
     }
 }
 
+namespace {
+
+std::uint32_t headerHash(std::string_view header) {
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(header));
+}
+
+}  // namespace
+
+size_t IniStore::indexFind(std::string_view header) const {
+    if (index_.empty()) return 0;
+    const std::uint32_t hash = headerHash(header);
+    const size_t mask = index_.size() - 1;
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = index_[at];
+        if (slot.block == kEmptySlot) return index_.size();
+        if (slot.block != kErasedSlot && slot.hash == hash && blocks_[slot.block].header == header) return at;
+    }
+}
+
+void IniStore::indexSet(std::string_view header, size_t block) {
+    const size_t found = indexFind(header);
+    if (found < index_.size()) {
+        index_[found].block = static_cast<std::uint32_t>(block);
+        return;
+    }
+    // At most half full, so a search ends soon at an empty slot.
+    if ((indexUsed_ + 1) * 2 > index_.size()) indexGrow();
+    const std::uint32_t hash = headerHash(header);
+    const size_t mask = index_.size() - 1;
+    size_t at = hash & mask;
+    while (index_[at].block != kEmptySlot) at = (at + 1) & mask;
+    index_[at] = Slot{hash, static_cast<std::uint32_t>(block)};
+    ++indexUsed_;
+}
+
+void IniStore::indexErase(std::string_view header) {
+    const size_t found = indexFind(header);
+    if (found < index_.size()) index_[found].block = kErasedSlot;
+}
+
+void IniStore::indexGrow() {
+    std::vector<Slot> old = std::move(index_);
+    index_.assign(std::max<size_t>(16, old.size() * 2), Slot{});
+    indexUsed_ = 0;
+    const size_t mask = index_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.block == kEmptySlot || slot.block == kErasedSlot) continue;
+        size_t at = slot.hash & mask;
+        while (index_[at].block != kEmptySlot) at = (at + 1) & mask;
+        index_[at] = slot;
+        ++indexUsed_;
+    }
+}
+
 std::string IniStore::readString(const std::string& section, const std::string& key,
                                  const std::string& def) const {
     const Block* b = findSection(headerLine(section));
     if (!b) return def;
-    for (const auto entry : b->entries) {
-        if (keyPart(entry) == key) {
-            const size_t p = entry.find(kSeparator);
-            if (p == std::string_view::npos) return {};
-            return std::string(entry.substr(p + 1, kMaxValue));
-        }
-    }
-    return def;
+    std::optional<std::string> found;
+    forEachEntry(*b, [&](std::string_view entry) {
+        if (keyPart(entry) != key) return true;
+        const size_t p = entry.find(kSeparator);
+        found = p == std::string_view::npos ? std::string() : std::string(entry.substr(p + 1, kMaxValue));
+        return false;
+    });
+    return found ? *found : def;
 }
 
 int IniStore::readInteger(const std::string& section, const std::string& key, int def) const {
@@ -542,7 +686,7 @@ void IniStore::writeString(const std::string& section, const std::string& key, c
             forgetHeader(index);
             return;
         }
-        auto& entries = block.entries;
+        auto& entries = changing(block);
         auto it = entries.begin();
         for (; it != entries.end(); ++it) {
             if (keyPart(*it) == key) break;
@@ -583,9 +727,10 @@ void IniStore::readSection(const std::string& section, std::vector<std::string>&
     out.clear();
     const Block* b = findSection(headerLine(section));
     if (!b) return;
-    for (const auto entry : b->entries) {
+    forEachEntry(*b, [&](std::string_view entry) {
         if (entry.find(kSeparator) != std::string_view::npos) out.emplace_back(keyPart(entry));
-    }
+        return true;
+    });
 }
 
 void IniStore::eraseSection(const std::string& section) {
@@ -598,32 +743,65 @@ std::vector<std::string> IniStore::lines() const {
         const Block& b = blocks_[i];
         if (b.erased) continue;
         if (i > 0) out.emplace_back(b.header);
-        out.insert(out.end(), b.entries.begin(), b.entries.end());
+        forEachEntry(b, [&](std::string_view entry) {
+            out.emplace_back(entry);
+            return true;
+        });
     }
     return out;
 }
 
 std::string IniStore::joinedText() const {
+    size_t size = 0;
+    forEachPiece([&](std::string_view piece) { size += piece.size(); });
     std::string text;
-    appendJoined(text, 0);
+    text.reserve(size);
+    forEachPiece([&](std::string_view piece) { text.append(piece); });
     return text;
 }
 
-void IniStore::appendJoined(std::string& out, size_t reserveBefore) const {
-    size_t size = reserveBefore;
-    for (size_t i = 0; i < blocks_.size(); ++i) {
-        const Block& b = blocks_[i];
-        if (b.erased) continue;
-        if (i > 0) size += b.header.size() + 2;
-        for (const auto e : b.entries) size += e.size() + 2;
+std::vector<std::string_view>& IniStore::changing(Block& block) {
+    if (!block.changed) {
+        std::string_view rest = block.raw;
+        while (!rest.empty()) block.entries.push_back(nextLine(rest));
+        block.changed = true;
     }
-    out.reserve(size);
-    out.resize(reserveBefore);
+    return block.entries;
+}
+
+template <typename Visit>
+void IniStore::forEachEntry(const Block& block, Visit visit) const {
+    if (block.changed) {
+        for (const auto entry : block.entries) {
+            if (!visit(entry)) return;
+        }
+        return;
+    }
+    std::string_view rest = block.raw;
+    while (!rest.empty()) {
+        if (!visit(nextLine(rest))) return;
+    }
+}
+
+template <typename Piece>
+void IniStore::forEachPiece(Piece piece) const {
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const Block& b = blocks_[i];
         if (b.erased) continue;
-        if (i > 0) out.append(b.header).append("\r\n");
-        for (const auto e : b.entries) out.append(e).append("\r\n");
+        if (i > 0) {
+            piece(b.header);
+            piece("\r\n");
+        }
+        if (b.changed) {
+            for (const auto entry : b.entries) {
+                piece(entry);
+                piece("\r\n");
+            }
+        } else if (!b.raw.empty()) {
+            // Unchanged lines go out as they came in, line breaks and all; they read the same.
+            piece(b.raw);
+            if (!endsWithBreak(b.raw)) piece("\r\n");
+        }
     }
 }
 

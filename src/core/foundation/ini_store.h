@@ -14,6 +14,7 @@
 // FullPath + ".bak", the last good copy, and leaves both readable by their owner only.
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -71,6 +72,9 @@ struct IniStoreConfig {
     // Entry lines (key, separator, value) longer than this are cut when written. Files written
     // with a smaller limit read as they are.
     size_t maxEntryLine = 255;
+    // Where the deciphered file's memory comes from and goes back to, so that one save after
+    // another reuses it (none: fresh memory each time).
+    std::shared_ptr<FileBufferPool> buffers;
 };
 
 // The key phrase compiled into the program, unless TECLORA_STORE_KEY holds another one
@@ -134,16 +138,25 @@ class IniStore {
     std::string joinedText() const;
 
   private:
-    // Lines are views into the deciphered file (text_) or into arena_ for lines written since:
-    // a school's users file holds over a million lines, and one allocation per line would dominate.
+    // Lines are views into the deciphered file (text_) or into arena_ for lines written since.
+    // A section's lines stay unsplit in the text (raw) until it is changed: a school's users file
+    // holds millions of lines, and listing them all at every save cost more than the cipher.
     struct Block {
         std::string_view header;  // "~name|" (or cut); empty for the lines before the first header
-        std::vector<std::string_view> entries;
+        std::string_view raw;     // its lines as read, line breaks included, while unchanged
+        std::vector<std::string_view> entries;  // its lines once changed
+        bool changed = false;
         bool erased = false;
     };
     std::string_view keep(std::string line);
-    // The content, after `reserveBefore` bytes left for the caller (the check line).
-    void appendJoined(std::string& out, size_t reserveBefore) const;
+    // The block's lines, split out of the text for a change.
+    std::vector<std::string_view>& changing(Block& block);
+    // Calls visit(line) for each line of the block until it answers false.
+    template <typename Visit>
+    void forEachEntry(const Block& block, Visit visit) const;
+    // The content as it is written, piece by piece.
+    template <typename Piece>
+    void forEachPiece(Piece piece) const;
 
     void load(size_t contentStart);
     void indexHeader(size_t blockIndex);
@@ -156,10 +169,23 @@ class IniStore {
     std::string fullPath_;
     bool holdOpen_;
     IniStoreConfig config_;
-    std::string text_;
+    FileBuffer text_;
     std::deque<std::string> arena_;
     std::vector<Block> blocks_;
-    std::unordered_map<std::string_view, size_t> lastHeader_;  // header line -> index of its last block
+    // Header line -> index of its last block, by open addressing over block numbers: no
+    // allocation per section (a school's file has tens of thousands of them).
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t block = kEmptySlot;
+    };
+    static constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
+    static constexpr std::uint32_t kErasedSlot = 0xFFFFFFFE;
+    size_t indexFind(std::string_view header) const;  // the slot, or index_.size()
+    void indexSet(std::string_view header, size_t block);
+    void indexErase(std::string_view header);
+    void indexGrow();
+    std::vector<Slot> index_;
+    size_t indexUsed_ = 0;  // slots not empty
     // A header cut at 255 characters lost its "|": the name ReadSections lists for it (less one
     // more character) still finds it, so an account with a long name can log in and be deleted.
     std::unordered_map<std::string_view, size_t> cutHeader_;  // "~" + listed name + "|" -> last block
