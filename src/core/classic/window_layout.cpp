@@ -87,6 +87,32 @@ std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<
     return lefts;
 }
 
+TitleRowLayout titleRowBesideVersion(const std::vector<int>& widths, const std::vector<bool>& visible,
+                                     int versionLeft, int versionWidth, int rowRight, int userRoom, int gap) {
+    int rowWidth = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (i < visible.size() && !visible[i]) continue;
+        rowWidth += widths[i];
+        ++shown;
+    }
+    if (shown > 0) rowWidth += gap * (shown - 1);
+    const int versionRight = versionLeft + versionWidth;
+    const int slack = rowRight - (versionRight + gap) - rowWidth;
+    const int kept = std::clamp(slack, 0, std::max(0, userRoom));
+    TitleRowLayout layout;
+    layout.lefts = titleMenuRow(widths, visible, versionRight + kept + gap, rowRight, gap);
+    int end = rowRight;
+    for (int left : layout.lefts) {
+        if (left >= 0) {
+            end = left - gap;
+            break;
+        }
+    }
+    layout.versionRoom = std::max(versionWidth, end - versionLeft);
+    return layout;
+}
+
 PanelLessonList panelLessonList(int lessonCount) {
     PanelLessonList list;
     const int count = std::max(0, lessonCount);
