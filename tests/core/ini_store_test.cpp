@@ -7,13 +7,18 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
+#include <thread>
 
+#include "core/app/interrupted_saves.h"
 #include "core/foundation/cp1252.h"
 
 namespace fs = std::filesystem;
@@ -555,6 +560,98 @@ TEST(IniStoreMessages, TheFileAndTheReasonInTheLearnersLanguage) {
     EXPECT_NE(
         cp1252ToUtf8(storeErrorMessage(damaged, 0)).find("La última copia buena está en " + file + ".bak"),
         std::string::npos);
+}
+
+// Another program saving in a loop is killed again and again while its save is under way: the
+// users file always reads whole and trusted, no save is half there, and the next start leaves no
+// temporary file behind.
+TEST(UsersFileKillLoop, KillsDuringSavesLeaveTheFileWholeAndNoTemporaryFileAfterTheNextStart) {
+    TempFolder dir;
+    IniStoreConfig cfg;
+    cfg.dataFolder = dir.root().string();
+    constexpr int kUsers = 300;
+    {
+        // A school's file of a few megabytes: each save takes some milliseconds to write.
+        IniStore store("CursoTeclora.dat", true, cfg);
+        for (int u = 0; u < kUsers; ++u) {
+            for (int lesson = 0; lesson <= 20; ++lesson) {
+                const std::string section =
+                    "Alumno" + std::to_string(u) +
+                    (lesson ? "_Estos_son_los_resultados_de_la_leccion_" + std::to_string(lesson) : "");
+                for (int k = 0; k < 36; ++k)
+                    store.writeString(section, "Clave" + std::to_string(k), "12345678");
+            }
+        }
+        store.writeInteger("Contador", "n", 0);
+        store.close();
+    }
+    const auto temporaries = [&] {
+        int found = 0;
+        for (const auto& e : fs::directory_iterator(dir.root())) {
+            const std::string name = e.path().filename().string();
+            found += name.size() == std::string("CursoTeclora.dat.XXXXXX").size() &&
+                             name != "CursoTeclora.dat.lock"
+                         ? 1
+                         : 0;
+        }
+        return found;
+    };
+
+    std::mt19937 random(27);
+    int kills = 0, cutShort = 0, lastCount = 0;
+    for (int round = 0; round < 60; ++round) {
+        int saving[2];
+        ASSERT_EQ(::pipe(saving), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(saving[0]);
+            for (;;) {
+                IniStore store("CursoTeclora.dat", true, cfg);
+                const int n = store.readInteger("Contador", "n", 0) + 1;
+                store.writeInteger("Contador", "n", n);
+                // Values of changing length, so the file's size changes from save to save.
+                store.writeString("Alumno" + std::to_string(n % kUsers), "Clave0",
+                                  std::string(n % 50 + 1, 'v'));
+                (void)!::write(saving[1], "s", 1);  // the save starts now
+                store.close();
+            }
+        }
+        ::close(saving[1]);
+        char byte;
+        ASSERT_EQ(::read(saving[0], &byte, 1), 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 60000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(saving[0]);
+        ++kills;
+        if (temporaries() > 0) ++cutShort;
+        // Whole and trusted, every section there, and the saves counted never go back.
+        IniStore store("CursoTeclora.dat", false, cfg);
+        std::vector<std::string> sections;
+        store.readSections(sections);
+        ASSERT_EQ(sections.size(), kUsers * 21u + 1) << "after kill " << kills;
+        const int count = store.readInteger("Contador", "n", -1);
+        ASSERT_GE(count, lastCount) << "after kill " << kills;
+        lastCount = count;
+    }
+    EXPECT_GE(kills, 50);
+    // The next start tidies up; the next save leaves the file and its backup, both private.
+    removeInterruptedSaves(dir.root().string(), "CursoTeclora.dat");
+    EXPECT_EQ(temporaries(), 0);
+    {
+        IniStore store("CursoTeclora.dat", true, cfg);
+        store.writeInteger("Contador", "n", lastCount + 1);
+        store.close();
+    }
+    EXPECT_EQ(IniStore(storeBackupPath(cfg.dataFolder + "/CursoTeclora.dat"), false, cfg)
+                  .readInteger("Contador", "n", -1),
+              lastCount);
+    EXPECT_EQ(fileStatus(cfg.dataFolder + "/CursoTeclora.dat").mode, 0600u);
+    EXPECT_EQ(fileStatus(storeBackupPath(cfg.dataFolder + "/CursoTeclora.dat")).mode, 0600u);
+    EXPECT_EQ(temporaries(), 0);
+    std::printf(
+        "kill loop: %d kills, %d of them during a save's writing (temporary file left), %d saves completed\n",
+        kills, cutShort, lastCount);
 }
 
 }  // namespace
