@@ -1,12 +1,20 @@
 // The users file of a school: N users, each a user section of 37 keys and 20 lesson-result
-// sections. One cycle = open with holdOpen (read and decipher), one user's full save
-// (37 WriteString), close (encipher and rewrite).
+// sections. One cycle = open with holdOpen (read, decipher, check), one user's full save
+// (37 WriteString), close (encipher and rewrite, the old file kept as the backup).
+//
+// Beside each cycle, in the same run and folder, the floor: writing the same number of bytes to
+// a new file and waiting for the disk (write + fsync + close), which no save can beat. The ratio
+// cycle / floor is the save's cost beyond the file's size; it should stay flat as the file grows.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
-
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,17 +114,55 @@ fs::path makeFile(int users, IniStoreConfig& cfg) {
     return file;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The floor: `bytes` written to a new file in `folder` and flushed to the disk. The file is
+// removed afterwards, outside the time measured.
+double writeAndFsyncMs(const fs::path& folder, const std::string& bytes) {
+    std::string name = (folder / "floor.XXXXXX").string();
+    const auto start = Clock::now();
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return 0;
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    const double ms = millisecondsSince(start);
+    ::unlink(name.c_str());
+    return ms;
+}
+
 void BM_UsersFileSaveCycle(benchmark::State& state) {
     IniStoreConfig cfg;
+    cfg.buffers = std::make_shared<teclora::FileBufferPool>();  // as the program's stores share one
     const fs::path file = makeFile(static_cast<int>(state.range(0)), cfg);
+    std::stringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    const std::string bytes = content.str();
     int n = 0;
+    double cycleMs = 0;
+    double floorMs = 0;
     for (auto _ : state) {
+        const auto start = Clock::now();
         IniStore store(file.string(), true, cfg);
         ++n;
         writeUser(store, "Alumno" + std::to_string(n % state.range(0)), n);
         store.close();
+        cycleMs += millisecondsSince(start);
+        state.PauseTiming();
+        floorMs += writeAndFsyncMs(file.parent_path(), bytes);
+        state.ResumeTiming();
     }
     state.counters["file_MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
+    state.counters["floor_ms"] = benchmark::Counter(floorMs, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = floorMs > 0 ? cycleMs / floorMs : 0;
 }
 // A cycle writes tens of megabytes and waits for the disk: single runs vary with what else the
 // machine writes, so each size is repeated and reported as median and spread.
@@ -132,6 +178,7 @@ BENCHMARK(BM_UsersFileSaveCycle)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->App
 
 void BM_UsersFileOpenOnly(benchmark::State& state) {
     IniStoreConfig cfg;
+    cfg.buffers = std::make_shared<teclora::FileBufferPool>();
     const fs::path file = makeFile(static_cast<int>(state.range(0)), cfg);
     for (auto _ : state) {
         IniStore store(file.string(), false, cfg);

@@ -89,6 +89,31 @@ TEST(ClassicWindowLayout, TitleMenuRowCentredSkippingHidden) {
     EXPECT_EQ(titleMenuRow({50, 70}, {true, true}, 100, 150), (std::vector<int>{100, 170}));
 }
 
+TEST(ClassicWindowLayout, TheMenuRowKeepsRoomForTheUserAndNeverMoves) {
+    const std::vector<int> widths = {60, 80, 70};  // a row 250 wide with its gaps
+    const std::vector<bool> visible = {true, true, true};
+    struct Case {
+        int rowRight;
+        int firstLeft;    // where the row starts
+        int versionRoom;  // the widest the version label (version 100 wide at 30) may be
+    } cases[] = {
+        // Slack of 300 beyond the row: 200 kept for the name, the row centred in the rest.
+        {700, 350 + 50, 400 - 20 - 30},
+        // Slack of 50: all of it kept, the row flush against the right end.
+        {450, 200, 150},
+        // No slack: the row right after the version, which keeps its own width.
+        {300, 150, 100},
+    };
+    for (const auto& c : cases) {
+        const TitleRowLayout row = titleRowBesideVersion(widths, visible, 30, 100, c.rowRight);
+        EXPECT_EQ(row.lefts.front(), c.firstLeft) << c.rowRight;
+        EXPECT_EQ(row.lefts[1], c.firstLeft + 80) << c.rowRight;
+        EXPECT_EQ(row.versionRoom, c.versionRoom) << c.rowRight;
+    }
+    // No menu shown: the label may reach the row's right end.
+    EXPECT_EQ(titleRowBesideVersion(widths, {false, false, false}, 30, 100, 700).versionRoom, 670);
+}
+
 TEST(ClassicWindowLayout, PanelLessonList) {
     const PanelLessonList list = panelLessonList(20);
     EXPECT_EQ(list.height, 440);

@@ -1,5 +1,9 @@
 #include "core/foundation/data_folder.h"
 
+#include "core/app/interrupted_saves.h"
+#include "core/foundation/file_system.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +73,23 @@ TEST(DataFolder, UsersFileNamePrefersTheOlderNameWhenItExists) {
     std::ofstream((base / "Teclora.dat").string()) << "";
     EXPECT_EQ(chooseUsersFileName(base.string()), "Teclora.dat");
     fs::remove_all(base);
+}
+
+TEST(DataFolder, AtStartTheLeftoversOfInterruptedSavesGoUnlessAProgramIsSaving) {
+    TempFolder dir;
+    for (const char* name : {"CursoTeclora.dat", "CursoTeclora.Core.ini", "CursoTeclora.Teclado.ini"})
+        dir.write(name, "kept");
+    for (const char* leftover : {"CursoTeclora.dat.Ab3dE5", "CursoTeclora.dat.zz99ZZ",
+                                 "CursoTeclora.Core.ini.Q1w2E3", "CursoTeclora.Teclado.ini.Ttt111"})
+        dir.write(leftover, std::string(100, 'x'));
+    // Another program is saving the keyboard course's positions just now.
+    const FileLock saving(dir.path("CursoTeclora.Teclado.ini"));
+    ASSERT_TRUE(saving.held());
+    EXPECT_EQ(removeInterruptedSaves(dir.root().string(), "CursoTeclora.dat"), 3);
+    EXPECT_TRUE(fs::exists(dir.path("CursoTeclora.Teclado.ini.Ttt111")));
+    for (const char* name : {"CursoTeclora.dat", "CursoTeclora.Core.ini", "CursoTeclora.Teclado.ini"})
+        EXPECT_EQ(TempFolder::read(dir.path(name)), "kept") << name;
+    EXPECT_EQ(fileStatus(dir.path("CursoTeclora.dat.lock")).mode, 0600u) << "as private as the users file";
 }
 
 }  // namespace

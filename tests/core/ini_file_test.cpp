@@ -1,8 +1,11 @@
 #include "core/foundation/ini_file.h"
 
+#include "file_size_limit.h"
+#include "finishes_within.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <filesystem>
@@ -10,6 +13,7 @@
 #include <sstream>
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/file_messages.h"
 
 namespace fs = std::filesystem;
 
@@ -92,6 +96,58 @@ TEST_F(IniFileTest, AFileThatCannotBeWrittenReportsFalseAndKeepsItsContent) {
     IniFile ini((dir_ / "no_such_folder" / "x.ini").string());
     EXPECT_FALSE(ini.writeString("a", "b", "c"));
     EXPECT_FALSE(fs::exists(dir_ / "no_such_folder"));
+}
+
+TEST_F(IniFileTest, AFileFarLargerThanTheProgramWritesIsLeftAsideAndNeverRewritten) {
+    const std::string path = file();
+    // Real settings at the start, then a mass of lines: too large to be an options file.
+    std::string big = "[opciones]\r\nVerTeclado=0\r\n";
+    while (big.size() <= IniFile::kOptionsLimit) big += "; " + std::string(98, 'x') + "\r\n";
+    put(path, big);
+    IniFile ini(path);
+    ASSERT_TRUE(ini.problem());
+    EXPECT_EQ(ini.problem()->fault, FileFault::TooLarge);
+    EXPECT_TRUE(ini.readBool("opciones", "VerTeclado", true)) << "the default, not the value in the file";
+    EXPECT_FALSE(ini.writeBool("opciones", "VerTeclado", true));
+    EXPECT_EQ(ini.lastError().fault, FileFault::TooLarge);
+    EXPECT_FALSE(ini.eraseSection("opciones"));
+    EXPECT_EQ(content(path), big);
+    EXPECT_EQ(
+        cp1252ToUtf8(settingsFileMessage(true, path, *ini.problem(), 0)),
+        "No se ha podido leer el archivo " + path +
+            ": es mayor que cualquier archivo que escriba el programa. Se deja de lado y no se modificará.");
+    // A larger limit (the save points' file) takes it.
+    EXPECT_FALSE(IniFile(path, 4 << 20).problem());
+    EXPECT_FALSE(IniFile(path, 4 << 20).readBool("opciones", "VerTeclado", true));
+}
+
+TEST_F(IniFileTest, APipeOrAFolderIsRefusedAtOnceAndLeftInPlace) {
+    const std::string pipe = file("CursoTeclora.Teclado.Op.ini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directory(file("CursoTeclora.Core.ini"));
+    for (const std::string& path : {pipe, file("CursoTeclora.Core.ini")}) {
+        EXPECT_TRUE(finishesWithin(std::chrono::seconds(1), [&] {
+            IniFile ini(path);
+            return ini.problem() && ini.problem()->fault == FileFault::NotRegular &&
+                   ini.readString("opciones", "x", "dflt") == "dflt" &&
+                   !ini.writeString("opciones", "x", "1") && ini.lastError().fault == FileFault::NotRegular;
+        })) << path;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST_F(IniFileTest, AFailedSaveSaysWhyInTheLearnersLanguage) {
+    IniFile ini(file());
+    ASSERT_TRUE(ini.writeString("opciones", "VerTeclado", "1"));
+    {
+        const FileSizeLimit full(8);
+        EXPECT_FALSE(ini.writeString("opciones", "VerManos", "1"));
+    }
+    EXPECT_EQ(content(file()), "[opciones]\r\nVerTeclado=1\r\n");
+    EXPECT_EQ(cp1252ToUtf8(settingsFileMessage(false, file(), ini.lastError(), 1)),
+              "Could not save to the file " + file() + ": the disk is full.");
 }
 
 TEST_F(IniFileTest, TwoProgramsWritingAtOnceKeepEachOthersValues) {

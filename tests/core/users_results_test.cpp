@@ -213,6 +213,33 @@ TEST(ResultsCsv, QuotedUtf8WithByteOrderMark) {
               "24.02.09 15:05:07,30,150,4,2,81\r\n");
 }
 
+TEST(ResultsCsv, CellsASpreadsheetWouldRunAsFormulasAreWrittenAsText) {
+    ResultRow row;
+    row.lesson = 1;
+    row.errors = -3;  // a number stays a number, sign and all
+    struct Case {
+        const char* user;
+        const char* cell;  // as written in the file
+    } cases[] = {
+        {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"Ana=1", "Ana=1"},
+        {"-", "'-"},
+    };
+    for (const auto& c : cases) {
+        const std::string csv = resultsCsv(c.user, {row}, 1);
+        const size_t rowStart = csv.find("\r\n") + 2;
+        EXPECT_EQ(csv.substr(rowStart, std::string(c.cell).size() + 1), std::string(c.cell) + ",") << c.user;
+        EXPECT_NE(csv.find(",-3,"), std::string::npos) << c.user;
+    }
+    row.date = "=1+1";
+    EXPECT_NE(resultsCsv("Ana", {row}, 1).find(",'=1+1,"), std::string::npos);
+}
+
 TEST(SavePoints, NamesThatCannotBeSectionsAreRefused) {
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "core/foundation/cp1252.h"
 #include "core/users/password.h"
 #include "core/users/session.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 using namespace teclora;
@@ -90,8 +91,14 @@ struct FakeUi : SessionUi {
         while (!dialogAnswers.empty()) {
             UsersDialogAnswer a = dialogAnswers.front();
             dialogAnswers.pop_front();
-            IniStore store(usersFile, false, config);
-            const auto users = listUsers(store);
+            // As the real dialog: a file it cannot trust lists nobody, with the reason.
+            std::vector<UserEntry> users;
+            try {
+                IniStore store(usersFile, false, config);
+                users = listUsers(store);
+            } catch (const IniStoreError& e) {
+                messages.push_back(cp1252ToUtf8(storeErrorMessage(e, 0)));
+            }
             const auto refusal = mode == UsersDialogMode::LogIn
                                      ? checkLogIn(users, a.name, a.password)
                                      : checkRegistration(users, a.name, a.password);
@@ -128,12 +135,13 @@ struct Fixture {
     FakeUi ui;
     SessionCommands session;
 
-    Fixture() : session(setup(), host, ui) {
+    explicit Fixture(std::string keyPhrase = {}) : session(setup(std::move(keyPhrase)), host, ui) {
         ui.usersFile = "CursoTeclora.dat";
         ui.config = session.storeConfig();
     }
-    SessionSetup setup() {
+    SessionSetup setup(std::string keyPhrase = {}) {
         SessionSetup s;
+        s.storeConfig.keyPhrase = std::move(keyPhrase);
         s.storeConfig.dataFolder = dir.root().string();
         s.storeConfig.openAttempts = 2;
         s.storeConfig.retryDelay = std::chrono::milliseconds(1);
@@ -453,7 +461,9 @@ TEST(Session, StoreFailureIsShownAndNothingChanges) {
     std::filesystem::create_directory(fx.dir.path("CursoTeclora.dat"));
     const UserRecord before = fx.host.state;
     EXPECT_FALSE(fx.session.save());
-    EXPECT_TRUE(fx.ui.messages.back().starts_with("Unable to")) << fx.ui.messages.back();
+    EXPECT_EQ(fx.ui.messages.back(), "No se ha podido abrir " + fx.dir.path("CursoTeclora.dat") +
+                                         ": no es un archivo normal, sino una carpeta, una tubería o un "
+                                         "dispositivo.");
     EXPECT_FALSE(fx.session.workSaved());
     EXPECT_TRUE(fx.session.loggedIn());
     EXPECT_EQ(fx.host.state, before);
@@ -480,4 +490,112 @@ TEST(Session, ExamsAndSymbolsCannotBeSaved) {
     EXPECT_FALSE(fx.session.save());
     EXPECT_EQ(fx.ui.messages.back(),
               "No se puede guardar el avance de los exámenes ni de la Lección \"Símbolos Especiales\".");
+}
+
+TEST(Session, AWrongKeyPhraseListsNobodyRegistersNobodyAndDestroysNothing) {
+    Fixture fx;
+    fx.registerAs("Ana", "abc");
+    fx.session.logInOrOut();
+    fx.registerAs("Luis", "abc");
+    fx.session.logInOrOut();
+    const std::string path = fx.dir.path("CursoTeclora.dat");
+    const std::string before = TempFolder::read(path);
+
+    // The same folder, with TECLORA_STORE_KEY set to another phrase.
+    FakeHost host;
+    FakeUi ui;
+    SessionSetup setup = fx.setup("otra frase de cifrado cualquiera");
+    SessionCommands wrong(setup, host, ui);
+    ui.usersFile = "CursoTeclora.dat";
+    ui.config = wrong.storeConfig();
+    const std::string refused =
+        "El archivo de usuarios " + path +
+        " no se puede leer con la clave de este programa: se cifró con otra clave o no es un "
+        "archivo de usuarios. No se ha modificado.";
+    ui.dialogAnswers.push_back({"Ana", "abc"});
+    wrong.logInOrOut();
+    EXPECT_FALSE(wrong.loggedIn());
+    EXPECT_EQ(ui.messages.front(), refused);
+    ui.messages.clear();
+    ui.dialogAnswers.push_back({"Eva", "abc"});
+    wrong.registerUser();
+    EXPECT_FALSE(wrong.loggedIn());
+    EXPECT_FALSE(host.loggedIn) << "never shown as logged in";
+    EXPECT_EQ(ui.messages.back(), refused);
+    EXPECT_EQ(TempFolder::read(path), before);
+
+    // Back with the right phrase, both log in.
+    fx.logIn("Ana", "abc");
+    EXPECT_TRUE(fx.session.loggedIn());
+    fx.session.logInOrOut();
+    fx.logIn("Luis", "abc");
+    EXPECT_TRUE(fx.session.loggedIn());
+}
+
+TEST(Session, AFailedRegistrationLeavesNobodyLoggedInAndSaysWhyInTheLearnersLanguage) {
+    for (int language : {0, 1}) {
+        Fixture fx;
+        fx.language.setLanguage(language);
+        fx.addUser("Ana", "abc");
+        const std::string before = TempFolder::read(fx.dir.path("CursoTeclora.dat"));
+        {
+            const FileSizeLimit full(64);  // the disk fills up during the save
+            fx.registerAs("Eva", "abc");
+        }
+        EXPECT_FALSE(fx.session.loggedIn());
+        EXPECT_FALSE(fx.host.loggedIn);
+        EXPECT_EQ(TempFolder::read(fx.dir.path("CursoTeclora.dat")), before);
+        EXPECT_EQ(
+            fx.ui.messages.back(),
+            language == 0
+                ? "No se ha podido escribir en " + fx.dir.path("CursoTeclora.dat") + ": el disco está lleno."
+                : "Unable to write to " + fx.dir.path("CursoTeclora.dat") + ": the disk is full.");
+        // The same through "save" while logged out.
+        fx.ui.dialogAnswers.push_back({"Eva", "abc"});
+        {
+            const FileSizeLimit full(64);
+            EXPECT_FALSE(fx.session.save());
+        }
+        EXPECT_FALSE(fx.session.loggedIn());
+        EXPECT_FALSE(fx.host.loggedIn);
+    }
+}
+
+TEST(Session, ANameTheFileCannotKeepWholeIsRefusedAndOldLongNamesStillWork) {
+    Fixture fx;
+    const std::string tooLong(kMaxUserNameLength + 1, 'n');
+    fx.registerAs(tooLong, "abc");
+    EXPECT_FALSE(fx.session.loggedIn());
+    EXPECT_EQ(
+        fx.ui.messages.back(),
+        "Ese nombre no se puede guardar entero: puede tener hasta 209 caracteres, sin saltos de línea ni "
+        "caracteres de control");
+    fx.registerAs("Ana\r\nLuis", "abc");
+    EXPECT_FALSE(fx.session.loggedIn());
+
+    // The longest name keeps its account and its results apart.
+    const std::string longest(kMaxUserNameLength, 'l');
+    fx.registerAs(longest, "abc");
+    ASSERT_TRUE(fx.session.loggedIn());
+    fx.session.lessonFinished(fx.finished(123, 300, 3, 60));
+    EXPECT_EQ(fx.store()->readInteger(longest, "NLeccion", 0), 124);
+    EXPECT_EQ(fx.store()->readInteger(resultSectionName(longest, 123), "NAciertos", 0), 300);
+    fx.session.logInOrOut();
+
+    // An account of 300 characters stored by an older build: listed cut, it still logs in and goes.
+    const std::string old(300, 'o');
+    fx.addUser(old, "viejo");
+    const auto users = listUsers(*fx.store());
+    ASSERT_EQ(users.size(), 2u);
+    const std::string listed = users[1].name;
+    EXPECT_EQ(listed, std::string(253, 'o'));
+    fx.logIn(listed, "viejo");
+    ASSERT_TRUE(fx.session.loggedIn());
+    ASSERT_TRUE(fx.session.save());
+    fx.ui.inputAnswers.push_back("viejo");
+    fx.session.deleteUser();
+    EXPECT_FALSE(fx.session.loggedIn());
+    std::vector<std::string> sections;
+    fx.store()->readSections(sections);
+    EXPECT_EQ(sections, (std::vector<std::string>{longest, resultSectionName(longest, 123)}));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The enciphered users file: bytes as found on disk (raw), and any deciphered text (plain), which must
-// survive a rewrite unchanged.
+// survive a rewrite unchanged. A file the store does not trust is refused and left byte for byte.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,34 @@ std::vector<std::string> sections(const IniStore& store) {
     return out;
 }
 
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 // Reads every section and key the way the program does, then rewrites the file and reads it again:
-// the same lines and sections must come back.
-void readAndRoundTrip(const std::string& path) {
+// the same lines and sections must come back. A file the store refuses is refused by a reader too,
+// and stays as it was. Returns whether the store trusted the file.
+bool readAndRoundTrip(const std::string& path) {
     std::vector<std::string> lines, names;
+    const std::string before = fileBytes(path);
+    try {
+        IniStore(path, false, config());
+    } catch (const IniStoreError& e) {
+        require(e.fault() == StoreFault::NotOurs || e.fault() == StoreFault::Damaged,
+                "a readable file refused");
+        bool refusedForWriting = false;
+        try {
+            IniStore(path, true, config());
+        } catch (const IniStoreError&) {
+            refusedForWriting = true;
+        }
+        require(refusedForWriting, "a file refused to a reader is trusted by a writer");
+        require(fileBytes(path) == before, "a refused file was changed");
+        return false;
+    }
     {
         IniStore store(path, true, config());
         lines = store.lines();
@@ -49,6 +75,7 @@ void readAndRoundTrip(const std::string& path) {
     IniStore again(path, false, config());
     require(again.lines() == lines, "a rewritten store reads back other lines");
     require(sections(again) == names, "a rewritten store reads back other sections");
+    return true;
 }
 
 }  // namespace
@@ -58,8 +85,13 @@ TECLORA_FUZZ_HARNESS(ini_store_raw) {
 }
 
 TECLORA_FUZZ_HARNESS(ini_store_plain) {
-    const std::string path = fuzz::writeScratchFile("plain.dat", encipherStore(input, kPhrase));
-    readAndRoundTrip(path);
+    // An older file of that text: trusted or refused, as it reads.
+    readAndRoundTrip(fuzz::writeScratchFile("old.dat", encipherStore(input, kPhrase)));
+    // The same text as the program writes it, behind its check line: always trusted.
+    const std::string plain =
+        input.empty() ? std::string() : storeCheckLine(input, kPhrase) + "\r\n" + std::string(input);
+    const std::string path = fuzz::writeScratchFile("plain.dat", encipherStore(plain, kPhrase));
+    require(readAndRoundTrip(path), "a file with a valid check line is refused");
     // A value written to a store read from any text is read back, also after the rewrite.
     {
         IniStore store(path, true, config());

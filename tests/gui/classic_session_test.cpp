@@ -257,6 +257,49 @@ class ClassicSessionTest : public QObject {
         QVERIFY(fx.dialogs.errors().isEmpty());
     }
 
+    // A name of 95 characters in the title strip: the menu row stays where it is with nobody
+    // logged in, every label in view and clear of "PAUSA"; the name is elided, whole in the tip.
+    void aLongUserNameIsElidedAndTheMenuRowNeverMoves() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        QApplication::processEvents();
+        const char* names[] = {"LabelMnuUsuarios", "LabelmnuLecciones", "LabelmnuExamenes",
+                               "LabelmnuJuegos",   "LabelmnuOpciones",  "LabelmnuAyuda"};
+        const auto row = [&] {
+            QList<QRect> places;
+            for (const char* n : names) {
+                QLabel* l = w.findChild<QLabel*>(n);
+                places << (l->isVisibleTo(&w) ? l->geometry() : QRect());
+            }
+            return places;
+        };
+        const QList<QRect> before = row();
+        const QString name = QString(95, QChar('N'));
+        answerUsersDialog(fx, name, "clave1");
+        action(&w, "mnuNuevoUsuario")->trigger();
+        QVERIFY(w.session().loggedIn());
+        QApplication::processEvents();
+        QCOMPARE(row(), before);
+        QLabel* version = w.findChild<QLabel*>("LabelVersion");
+        QLabel* pause = w.findChild<QLabel*>("LabelmnuPausa");
+        QVERIFY(version->text().endsWith(QChar(0x2026)));
+        QVERIFY(version->toolTip().endsWith(name));
+        QVERIFY(version->geometry().right() < before.first().left());
+        QVERIFY(std::count(before.begin(), before.end(), QRect()) <= 1);  // the games' menu may be hidden
+        for (const QRect& place : before) {
+            if (!place.isNull() && pause->isVisibleTo(&w)) QVERIFY(place.right() < pause->geometry().left());
+        }
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_long_user_name.png"));
+        // A short name is shown whole (the build date may give way to it).
+        action(&w, "mnuAbrirUsuario")->trigger();
+        answerUsersDialog(fx, "Ana", "clave1");
+        action(&w, "mnuNuevoUsuario")->trigger();
+        QApplication::processEvents();
+        QVERIFY2(version->text().endsWith("Usuario: Ana"), qPrintable(version->text()));
+        QVERIFY(version->geometry().right() < before.first().left());
+        QCOMPARE(row(), before);
+    }
+
     void examEndsInTheExamResultsWindow() {
         Fixture fx;
         TForm1& w = fx.open();

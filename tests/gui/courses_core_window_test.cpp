@@ -371,6 +371,34 @@ class CoreWindowTest : public QObject {
         fx.core().close();
         QCOMPARE(IniFile(fx.core().settingsPath().toStdString()).readInteger("size", "height", 0), height);
     }
+
+    // An options file far larger than the program writes: the window opens at once with the usual
+    // options and a warning naming the file and the reason; closing it says the options could not
+    // be saved, as an error; the file is left as it was.
+    void anOptionsFileFarTooLargeIsLeftAside() {
+        Fixture fx({"/Core"});
+        QByteArray big = "[opciones]\r\nVerManos=0\r\n";
+        while (big.size() <= static_cast<int>(IniFile::kOptionsLimit))
+            big += "; " + QByteArray(98, 'x') + "\r\n";
+        const QString path = fx.write("CursoTeclora.Core.ini", big);
+        fx.core().show();
+        QVERIFY(fx.core().findChild<QAction*>("mnuManos")->isChecked());  // the usual option
+        QCOMPARE(fx.dialogs.asked().size(), 1u);
+        QCOMPARE(fx.dialogs.asked().front().kind, MessageKind::Warning);
+        QCOMPARE(fx.dialogs.messages().front(),
+                 u("No se ha podido leer el archivo ") + path +
+                     u(": es mayor que cualquier archivo que escriba el programa. Se deja de lado y no se "
+                       "modificará."));
+        fx.core().close();
+        QCOMPARE(fx.dialogs.asked().size(), 2u);
+        QCOMPARE(fx.dialogs.asked().back().kind, MessageKind::Error);
+        QCOMPARE(fx.dialogs.messages().back(),
+                 u("No se ha podido guardar en el archivo ") + path +
+                     u(": es mayor que cualquier archivo que escriba el programa."));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), big);
+    }
 };
 
 QTEST_MAIN(CoreWindowTest)

@@ -267,6 +267,41 @@ class UsersSessionWindowTest : public QObject {
         QVERIFY(!fx.session->loggedIn());
         QCOMPARE(fx.dialogs.messages().last(), QString::fromUtf8("Clave no válida"));
     }
+
+    // A users file enciphered with another key phrase (or any other file under its name): the
+    // dialog lists nobody and says why, registering stores nothing, and the file stays as it was.
+    void aFileItCannotTrustListsNobodyAndIsLeftAlone() {
+        Fixture fx;
+        const QString path = fx.dir.filePath("CursoTeclora.dat");
+        QByteArray foreign;
+        for (int i = 0; i < 3000; ++i) foreign.append(static_cast<char>((i * 131 + 7) % 251));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(foreign);
+        }
+        QStringList listed;
+        answerUsersDialog(fx, "Ana", "abc", &listed, "users_dialog_foreign_file.png");
+        fx.session->logInOrOut();
+        QVERIFY(listed.isEmpty());
+        QVERIFY(!fx.session->loggedIn());
+        const QString refused = QString::fromUtf8("El archivo de usuarios ") + path +
+                                QString::fromUtf8(" no se puede leer con la clave de este programa");
+        QVERIFY2(fx.dialogs.messages().first().startsWith(refused),
+                 qPrintable(fx.dialogs.messages().join("\n")));
+        const auto errors = std::count_if(fx.dialogs.asked().begin(), fx.dialogs.asked().end(),
+                                          [](const auto& a) { return a.kind == MessageKind::Error; });
+        QVERIFY(errors >= 1);
+
+        answerUsersDialog(fx, "Eva", "abc", nullptr);
+        fx.session->registerUser();
+        QVERIFY(!fx.session->loggedIn());
+        QVERIFY(fx.dialogs.messages().last().startsWith(refused));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), foreign);
+        QVERIFY(!QFile::exists(path + ".bak"));
+    }
 };
 
 QTEST_MAIN(UsersSessionWindowTest)

@@ -2,6 +2,7 @@
 // The program-wide state, owned by one object that main() creates and hands to the windows.
 // Tests create a fresh one.
 
+#include <memory>
 #include <string>
 
 #include "core/classic/cheat_mode.h"
@@ -37,9 +38,13 @@ struct ProgramContext {
     // The Personal Trainer's state for the run (free letters, line count).
     PersonalTrainer trainer;
 
+    // The memory the users file is read into, kept from one save to the next.
+    std::shared_ptr<FileBufferPool> storeBuffers = std::make_shared<FileBufferPool>();
+
     IniStoreConfig storeConfig() const {
         IniStoreConfig config;
         config.dataFolder = dataFolder;
+        config.buffers = storeBuffers;
         return config;
     }
 };

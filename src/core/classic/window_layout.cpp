@@ -66,9 +66,10 @@ int clampFontPixels(int wanted, const std::function<int(int)>& zoneHeightFor, in
     return pixels;
 }
 
-std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<bool>& visible, int rowLeft,
-                              int rowRight, int gap) {
-    std::vector<int> lefts(widths.size(), -1);
+namespace {
+
+// The row's width: the shown labels and the gaps between them (0 when none is shown).
+int titleRowWidth(const std::vector<int>& widths, const std::vector<bool>& visible, int gap) {
     int total = 0;
     int shown = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
@@ -76,8 +77,15 @@ std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<
         total += widths[i];
         ++shown;
     }
-    if (shown == 0) return lefts;
-    total += gap * (shown - 1);
+    return shown == 0 ? 0 : total + gap * (shown - 1);
+}
+
+}  // namespace
+
+std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<bool>& visible, int rowLeft,
+                              int rowRight, int gap) {
+    std::vector<int> lefts(widths.size(), -1);
+    const int total = titleRowWidth(widths, visible, gap);
     int x = rowLeft + std::max(0, (rowRight - rowLeft - total) / 2);
     for (std::size_t i = 0; i < widths.size(); ++i) {
         if (i < visible.size() && !visible[i]) continue;
@@ -85,6 +93,25 @@ std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<
         x += widths[i] + gap;
     }
     return lefts;
+}
+
+TitleRowLayout titleRowBesideVersion(const std::vector<int>& widths, const std::vector<bool>& visible,
+                                     int versionLeft, int versionWidth, int rowRight, int userRoom, int gap) {
+    const int rowWidth = titleRowWidth(widths, visible, gap);
+    const int versionRight = versionLeft + versionWidth;
+    const int slack = rowRight - (versionRight + gap) - rowWidth;
+    const int kept = std::clamp(slack, 0, std::max(0, userRoom));
+    TitleRowLayout layout;
+    layout.lefts = titleMenuRow(widths, visible, versionRight + kept + gap, rowRight, gap);
+    int end = rowRight;
+    for (int left : layout.lefts) {
+        if (left >= 0) {
+            end = left - gap;
+            break;
+        }
+    }
+    layout.versionRoom = std::max(versionWidth, end - versionLeft);
+    return layout;
 }
 
 PanelLessonList panelLessonList(int lessonCount) {

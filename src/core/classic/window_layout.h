@@ -88,6 +88,20 @@ int clampFontPixels(int wanted, const std::function<int(int pixels)>& zoneHeight
 std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<bool>& visible, int rowLeft,
                               int rowRight, int gap = 20);
 
+// The menu row beside the version label, which shows "Usuario: " + name after the version while a
+// user is logged in. Room for the name (up to `userRoom` pixels, as far as the strip allows) is kept
+// whether or not anybody is logged in, and the row is centred between that room and `rowRight`: it
+// never moves when a user logs in or out, and a long name never pushes it into LabelmnuPausa; the
+// label may take everything up to `gap` pixels before the row's first label (to `rowRight` when no
+// menu is shown), and a longer text is elided. `versionWidth`: the version alone.
+struct TitleRowLayout {
+    std::vector<int> lefts;  // as titleMenuRow
+    int versionRoom = 0;     // the widest the version label may be
+};
+TitleRowLayout titleRowBesideVersion(const std::vector<int>& widths, const std::vector<bool>& visible,
+                                     int versionLeft, int versionWidth, int rowRight, int userRoom = 200,
+                                     int gap = 20);
+
 // One entry of the lesson list (Temas) of the main menu panel.
 struct PanelLessonEntry {
     int number = 0;       // the tag

@@ -66,9 +66,13 @@ Span findSection(const std::vector<std::string>& lines, const std::string& secti
 
 }  // namespace
 
+std::optional<FileError> IniFile::problem() const {
+    return readableFileProblem(path_, maxSize_);
+}
+
 std::vector<std::string> IniFile::readLines() const {
     std::vector<std::string> lines;
-    const std::string text = readWholeFile(path_, std::nullopt).value_or(std::string());
+    const std::string text = readWholeFile(path_, std::nullopt, nullptr, maxSize_).value_or(std::string());
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = text.find_first_of("\r\n", pos);
@@ -83,10 +87,26 @@ std::vector<std::string> IniFile::readLines() const {
     return lines;
 }
 
-bool IniFile::writeLines(const std::vector<std::string>& lines) const {
+bool IniFile::writeLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const auto& l : lines) text.append(l).append("\r\n");
-    return writeFileAtomically(path_, text);
+    return writeFileAtomically(path_, text, &lastError_);
+}
+
+bool IniFile::beginChange(std::optional<FileLock>& lock, std::vector<std::string>& lines) {
+    lock.emplace(path_);
+    if (!lock->held()) {
+        lastError_ = lock->failure();
+        return false;
+    }
+    // A file that reads as empty because it cannot be read is not replaced by the few lines
+    // written now.
+    if (const auto p = problem()) {
+        lastError_ = *p;
+        return false;
+    }
+    lines = readLines();
+    return true;
 }
 
 std::string IniFile::readString(const std::string& section, const std::string& key,
@@ -122,9 +142,9 @@ bool IniFile::sectionExists(const std::string& section) const {
 }
 
 bool IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
-    const FileLock lock(path_);
-    if (!lock.held()) return false;
-    auto lines = readLines();
+    std::optional<FileLock> lock;
+    std::vector<std::string> lines;
+    if (!beginChange(lock, lines)) return false;
     const std::string entry = key + "=" + value;
     Span span = findSection(lines, section);
     if (span.header < 0) {
@@ -156,9 +176,9 @@ bool IniFile::writeBool(const std::string& section, const std::string& key, bool
 }
 
 bool IniFile::eraseSection(const std::string& section) {
-    const FileLock lock(path_);
-    if (!lock.held()) return false;
-    auto lines = readLines();
+    std::optional<FileLock> lock;
+    std::vector<std::string> lines;
+    if (!beginChange(lock, lines)) return false;
     // A hand-edited file may hold the section twice: every copy goes, or the next one would answer
     // with the old values.
     bool erased = false;

@@ -623,6 +623,43 @@ constexpr Entry kEntries[] = {
     {Txt::KeyboardCoursePositionInvalid,
      "La posición guardada con ese nombre no corresponde a ninguna línea del curso y no se ha cargado",
      "The position saved under that name matches no line of the course and has not been loaded"},
+    {Txt::FileReasonDiskFull, "el disco está lleno", "the disk is full"},
+    {Txt::FileReasonNoPermission, "no tiene permiso para ello", "permission denied"},
+    {Txt::FileReasonReadOnly, "el disco o la carpeta es de solo lectura",
+     "the disk or the folder is read-only"},
+    {Txt::FileReasonInUse, "otro programa lo está usando", "another program is using it"},
+    {Txt::FileReasonNotRegular, "no es un archivo normal, sino una carpeta, una tubería o un dispositivo",
+     "it is not a regular file but a folder, a pipe or a device"},
+    {Txt::FileReasonTooLarge, "es mayor que cualquier archivo que escriba el programa",
+     "it is larger than any file the program writes"},
+    {Txt::FileReasonMissing, "el archivo o su carpeta no existe", "the file or its folder does not exist"},
+    {Txt::FileReasonSystem, "error del sistema: ", "system error: "},
+    {Txt::StoreCannotOpen, "No se ha podido abrir %1: %2.", "Unable to open %1: %2."},
+    {Txt::StoreCannotWrite, "No se ha podido escribir en %1: %2.", "Unable to write to %1: %2."},
+    {Txt::StoreNotOurs,
+     "El archivo de usuarios %1 no se puede leer con la clave de este programa: se cifró con otra clave o no "
+     "es un archivo de usuarios. No se ha modificado.",
+     "The users file %1 cannot be read with this program's key phrase: it was enciphered with another "
+     "phrase or it is not a users file. It has been left as it is."},
+    {Txt::StoreDamaged,
+     "El archivo de usuarios %1 está dañado: su contenido ya no es el que guardó el programa. No se ha "
+     "modificado.",
+     "The users file %1 is damaged: its content is no longer what the program saved. It has been left as "
+     "it is."},
+    {Txt::StoreBackupHint,
+     " La última copia buena está en %1: para recuperarla, cierre el programa y copie ese archivo sobre el "
+     "de usuarios.",
+     " Its last good copy is %1: to bring it back, close the program and copy that file over the users "
+     "file."},
+    {Txt::SettingsCannotRead, "No se ha podido leer el archivo %1: %2. Se deja de lado y no se modificará.",
+     "The file %1 could not be read: %2. It is left aside and will not be changed."},
+    {Txt::SettingsCannotSave, "No se ha podido guardar en el archivo %1: %2.",
+     "Could not save to the file %1: %2."},
+    {Txt::UserNameCannotBeStored,
+     "Ese nombre no se puede guardar entero: puede tener hasta %1 caracteres, sin saltos de línea ni "
+     "caracteres de control",
+     "That name cannot be stored whole: it may have up to %1 characters, without line breaks or control "
+     "characters"},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

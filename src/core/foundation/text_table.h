@@ -438,6 +438,23 @@ enum class Txt : int {
     HeatMapKeyTip,             // followed by the number and the characters
     SavePointReplaceQuestion,  // followed by the name
     KeyboardCoursePositionInvalid,
+    // Files that cannot be read or written: "%1" stands for the file, "%2" for the reason
+    FileReasonDiskFull,
+    FileReasonNoPermission,
+    FileReasonReadOnly,
+    FileReasonInUse,
+    FileReasonNotRegular,
+    FileReasonTooLarge,
+    FileReasonMissing,
+    FileReasonSystem,  // followed by the system's words
+    StoreCannotOpen,
+    StoreCannotWrite,
+    StoreNotOurs,
+    StoreDamaged,
+    StoreBackupHint,  // "%1": the backup
+    SettingsCannotRead,
+    SettingsCannotSave,
+    UserNameCannotBeStored,  // "%1": the longest name
     Count_
 };
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/users/accounts.h"
 
+#include <algorithm>
+
 #include "core/foundation/cp1252.h"
+#include "core/foundation/file_messages.h"
+#include "core/foundation/text_table.h"
 #include "core/users/password.h"
 #include "core/users/user_record.h"
 
@@ -10,6 +14,14 @@ namespace {
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool storableUserName(const std::string& name) {
+    if (name.size() > kMaxUserNameLength) return false;
+    // A line break would split the section's header; the other control characters make the file
+    // unreadable as text.
+    return std::none_of(name.begin(), name.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 }  // namespace
@@ -48,9 +60,14 @@ std::optional<Refusal> checkLogIn(const std::vector<UserEntry>& users, const std
 }
 
 std::optional<Refusal> checkRegistration(const std::vector<UserEntry>& users, const std::string& name,
-                                         const std::string& typedPassword) {
+                                         const std::string& typedPassword, int language) {
     if (trimBlanks(name).empty())
         return Refusal{cp("Asigne un nombre o pulse Cancelar"), MessageKind::Warning};
+    if (!storableUserName(name)) {
+        return Refusal{
+            fillIn(tableText(Txt::UserNameCannotBeStored, language), std::to_string(kMaxUserNameLength)),
+            MessageKind::Warning};
+    }
     if (trimPassword(typedPassword).size() < 3) {
         return Refusal{cp("La clave debe tener una longitud mínima de 3 caracteres"), MessageKind::Warning};
     }

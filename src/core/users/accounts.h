@@ -9,6 +9,7 @@
 
 #include "core/foundation/ini_store.h"
 #include "core/foundation/message_kinds.h"
+#include "core/users/user_record.h"
 
 namespace teclora {
 
@@ -30,10 +31,16 @@ struct Refusal {
 // Log-in mode: the chosen name must be there and the typed password (trimmed) must match its entry.
 std::optional<Refusal> checkLogIn(const std::vector<UserEntry>& users, const std::string& name,
                                   const std::string& typedPassword);
+// The longest user name the users file keeps whole: the section of a lesson result (the name,
+// the results marker and a lesson number of up to four digits) must fit a header too.
+inline constexpr size_t kMaxUserNameLength = kMaxStoredSectionName - kResultsMarker.size() - 4;
+
 // Registration mode: a name, a password of at least 3 characters (trimmed), and a name no user has
-// (letters A to Z compared without case, every other character as it is).
+// (letters A to Z compared without case, every other character as it is). A name the file could
+// not keep whole (too long, or with a line break or another control character) is refused with a
+// message in `language`.
 std::optional<Refusal> checkRegistration(const std::vector<UserEntry>& users, const std::string& name,
-                                         const std::string& typedPassword);
+                                         const std::string& typedPassword, int language = 0);
 
 bool sameUserName(const std::string& a, const std::string& b);
 

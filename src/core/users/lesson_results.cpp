@@ -29,8 +29,20 @@ void appendLines(std::vector<std::string>& out, const std::string& text) {
     }
 }
 
+bool isWholeNumber(std::string_view s) {
+    if (s.starts_with('-')) s.remove_prefix(1);
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 void csvField(std::string& row, const std::string& cp1252) {
-    const std::string utf8 = cp1252ToUtf8(cp1252);
+    std::string utf8 = cp1252ToUtf8(cp1252);
+    // A spreadsheet runs a cell that begins with =, +, -, @, a tab or a CR as a formula: a user
+    // name or a date from the file could then fetch or run anything. The usual leading apostrophe
+    // makes it text; numbers (a negative one too) stay numbers.
+    if (!utf8.empty() && std::string_view("=+-@\t\r").find(utf8.front()) != std::string_view::npos &&
+        !isWholeNumber(utf8)) {
+        utf8.insert(utf8.begin(), '\'');
+    }
     if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
         row += utf8;
         return;

@@ -12,6 +12,8 @@
 namespace teclora {
 
 inline constexpr const char* kSavePointsFile = "CursoTeclora.Teclado.ini";
+// One section of a few lines per name: room for tens of thousands of names.
+inline constexpr std::uint64_t kSavePointsFileLimit = 16 << 20;
 
 struct SavePoint {
     int tema = 0;         // Tema: lesson number

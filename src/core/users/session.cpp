@@ -32,6 +32,9 @@ bool SessionCommands::withStore(bool write, Work work) {
         work(store);
         store.close();
         return true;
+    } catch (const IniStoreError& e) {
+        ui_.message(storeErrorMessage(e, lang()), MessageKind::Error);
+        return false;
     } catch (const std::exception& e) {
         ui_.message(e.what(), MessageKind::Error);
         return false;
@@ -53,12 +56,22 @@ bool SessionCommands::unsavedWorkCheck() {
     }
 }
 
-bool SessionCommands::writeRecord() {
+bool SessionCommands::writeRecord(const std::string& name, const std::string& storedPassword) {
     UserRecord record = host_.currentState();
-    record.name = name_;
-    record.pwd = password_;
+    record.name = name;
+    record.pwd = storedPassword;
     if (!withStore(true, [&](IniStore& s) { writeUserRecord(s, record); })) return false;
     workSaved_ = true;
+    return true;
+}
+
+bool SessionCommands::writeNewUser(const std::string& name, std::string storedPassword) {
+    // The window shows the new user only once the account is in the file: a failed write leaves
+    // the session as it was.
+    if (!writeRecord(name, storedPassword)) return false;
+    name_ = name;
+    password_ = std::move(storedPassword);
+    host_.showLoggedIn(name_);
     return true;
 }
 
@@ -73,11 +86,8 @@ void SessionCommands::registerUser() {
         ui_.message(e.what(), MessageKind::Error);
         return;
     }
-    name_ = answer->name;
-    password_ = std::move(hash);
-    host_.showLoggedIn(name_);
     host_.selectLesson(1);
-    if (!writeRecord()) return;
+    if (!writeNewUser(answer->name, std::move(hash))) return;
     ui_.message(text(Txt::MsgTheUser) + name_ + text(Txt::MsgRegisteredAndLoggedInSuffix),
                 MessageKind::Information);
 }
@@ -163,16 +173,17 @@ bool SessionCommands::save(bool saveAs) {
         auto answer = ui_.usersDialog(UsersDialogMode::Register);
         if (!answer) return false;
         // The new user gets the password typed with the name, so the account can be opened again.
+        std::string hash;
         try {
-            password_ = hashPassword(trimPassword(answer->password));
+            hash = hashPassword(trimPassword(answer->password));
         } catch (const std::exception& e) {
             ui_.message(e.what(), MessageKind::Error);
             return false;
         }
-        name_ = answer->name;
-        host_.showLoggedIn(name_);
+        if (!writeNewUser(answer->name, std::move(hash))) return false;
+    } else if (!writeRecord(name_, password_)) {
+        return false;
     }
-    if (!writeRecord()) return false;
     ui_.message(text(Txt::MsgDataSavedFor) + name_, MessageKind::Information);
     return true;
 }

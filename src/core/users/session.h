@@ -116,7 +116,10 @@ class SessionCommands {
   private:
     int lang() const;
     const std::string& text(Txt id) const;
-    bool writeRecord();
+    bool writeRecord(const std::string& name, const std::string& storedPassword);
+    // Writes the record of a user just named in the users dialog; the session becomes that user's
+    // only when it is stored.
+    bool writeNewUser(const std::string& name, std::string storedPassword);
     bool applyRecord(UserRecord record);
     void endSession();
     // Runs `work` on the users file; a failure is shown to the user and gives false.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "core/app/interrupted_saves.h"
 #include "core/app/modes.h"
 #include "core/app/program_context.h"
 #include "core/app/shutdown.h"
@@ -60,6 +61,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         return 1;
     }
     context.usersFileName = chooseUsersFileName(context.dataFolder);
+    removeInterruptedSaves(context.dataFolder, context.usersFileName);
 
     Modes modes(withoutDataDirArgument(std::vector<std::string>(argv + 1, argv + argc)), timedTestEdition);
 

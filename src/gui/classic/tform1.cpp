@@ -632,8 +632,6 @@ void TForm1::layoutTitle() {
     labelFecha_->move(labelReloj_->x() + labelReloj_->width() - labelFecha_->width(),
                       16 + labelReloj_->height());
     const int stripY = shapeFranja_->y();
-    labelVersion_->adjustSize();
-    labelVersion_->move(shapeFranja_->x() + 14, stripY + (36 - labelVersion_->height()) / 2);
     labelmnuPausa_->setVisible(mnuPausa_->isVisible());
     labelmnuPausa_->move(shapeTitulo_->x() + shapeTitulo_->width() - 23 - labelmnuPausa_->width(),
                          stripY + (36 - labelmnuPausa_->height()) / 2);
@@ -643,8 +641,23 @@ void TForm1::layoutTitle() {
         widths.push_back(titleLabels_[i]->width());
         visible.push_back(titleMenus_[i]->menuAction()->isVisible());
     }
-    const int rowLeft = labelVersion_->x() + labelVersion_->width() + 20;
-    const std::vector<int> lefts = titleMenuRow(widths, visible, rowLeft, labelmnuPausa_->x() - 20);
+    // The menu row keeps its place whether anybody is logged in or not; the user's name gets the
+    // room before it: the build date gives way first, then the name is elided (whole in the tip).
+    const QString version = QString::fromLatin1(kVersionText) + " " + kBuildText;
+    const QString user = toQString(services_.context.userLabel);
+    const QString full = user.isEmpty() ? version : version + "    " + user;
+    const QFontMetrics metrics(labelVersion_->font());
+    const int versionLeft = shapeFranja_->x() + 14;
+    const TitleRowLayout row = titleRowBesideVersion(
+        widths, visible, versionLeft, metrics.horizontalAdvance(version), labelmnuPausa_->x() - 20);
+    const QString shorter = QString::fromLatin1(kVersionText) + "    " + user;
+    const bool fits = user.isEmpty() || metrics.horizontalAdvance(full) <= row.versionRoom;
+    const QString shown = metrics.elidedText(fits ? full : shorter, Qt::ElideRight, row.versionRoom);
+    labelVersion_->setText(shown);
+    labelVersion_->setToolTip(shown == full ? QString() : full);
+    labelVersion_->adjustSize();
+    labelVersion_->move(versionLeft, stripY + (36 - labelVersion_->height()) / 2);
+    const std::vector<int>& lefts = row.lefts;
     for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
         titleLabels_[i]->setVisible(lefts[i] >= 0);
         if (lefts[i] >= 0) titleLabels_[i]->move(lefts[i], stripY + (36 - titleLabels_[i]->height()) / 2);

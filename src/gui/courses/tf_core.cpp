@@ -20,6 +20,7 @@
 #include "core/content/prepare_lines.h"
 #include "core/courses/trainer_texts.h"
 #include "core/foundation/cp1252.h"
+#include "core/foundation/file_messages.h"
 #include "core/foundation/ini_file.h"
 #include "core/foundation/text_table.h"
 #include "core/foundation/version.h"
@@ -533,6 +534,11 @@ void TFCore::FormShow() {
 
 void TFCore::applySettings() {
     IniFile file(settingsPath().toStdString());
+    if (const auto problem = file.problem()) {
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(true, file.path(), *problem, services_.context.language.value()),
+            MessageKind::Warning);
+    }
     QScreen* s = screen();
     const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 1280, 1024);
     const CoreSettings st = readCoreSettings(file, {avail.width(), avail.height()});
@@ -584,7 +590,9 @@ void TFCore::FormClose() {
     engine_.stopTimers();
     IniFile file(settingsPath().toStdString());
     if (!writeCoreSettings(file, currentSettings())) {
-        message(cp("No se han podido guardar las opciones en ") + fromQString(settingsPath()));
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(false, file.path(), file.lastError(), services_.context.language.value()),
+            MessageKind::Error);
     }
     windows_.teclado().hide();
     windows_.manos().hide();

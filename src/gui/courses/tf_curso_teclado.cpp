@@ -18,8 +18,8 @@
 #include "core/content/text_file.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_sounds.h"
+#include "core/foundation/file_messages.h"
 #include "core/foundation/version.h"
-#include "core/users/html_export.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
@@ -411,7 +411,13 @@ void TFCursoTeclado::hideEvent(QHideEvent* e) {
 }
 
 void TFCursoTeclado::FormShow() {
-    options_ = readKeyboardCourseOptions(IniFile(optionsFileName()), options_);
+    const IniFile file(optionsFileName());
+    if (const auto problem = file.problem()) {
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(true, file.path(), *problem, services_.context.language.value()),
+            MessageKind::Warning);
+    }
+    options_ = readKeyboardCourseOptions(file, options_);
     stored_ = options_;
     applyOptions();
     if (const QScreen* screen = this->screen()) {
@@ -482,8 +488,9 @@ void TFCursoTeclado::applyOptions() {
 void TFCursoTeclado::storeOptions() {
     IniFile file(optionsFileName());
     if (!writeKeyboardCourseOptions(file, options_, &stored_)) {
-        services_.dialogs.ShowMessageBox(exportFailedMessage(services_.context.language.value(), file.path()),
-                                         MessageKind::Error);
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(false, file.path(), file.lastError(), services_.context.language.value()),
+            MessageKind::Error);
         return;
     }
     stored_ = options_;

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/users/html_export.h"
+#include "core/foundation/file_messages.h"
 #include "gui/app/window_services.h"
 #include "gui/common/placement.h"
 #include "gui/foundation/dialogs.h"
@@ -46,7 +46,13 @@ void TFCargar::showEvent(QShowEvent* e) {
     // The list is read each time the dialog opens.
     const QString typed = combo_->currentText();
     combo_->clear();
-    for (const auto& name : savePointNames(IniFile(fileName()))) combo_->addItem(toQString(name));
+    const IniFile file(fileName(), kSavePointsFileLimit);
+    if (const auto problem = file.problem()) {
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(true, file.path(), *problem, services_.context.language.value()),
+            MessageKind::Warning);
+    }
+    for (const auto& name : savePointNames(file)) combo_->addItem(toQString(name));
     combo_->setEditText(combo_->isEditable() ? typed : combo_->currentText());
     centerOnScreen(this);
     combo_->setFocus();
@@ -75,7 +81,7 @@ bool TFCargar::savePoint(const SavePoint& point, std::string* savedName) {
         services_.dialogs.ShowMessageBox(*refusal, MessageKind::Warning);
         return false;
     }
-    IniFile file(fileName());
+    IniFile file(fileName(), kSavePointsFileLimit);
     // Another learner's position may be saved under the name: replace it only when told to.
     if (file.sectionExists(name)) {
         const Language& lang = services_.context.language;
@@ -83,8 +89,9 @@ bool TFCargar::savePoint(const SavePoint& point, std::string* savedName) {
         if (services_.dialogs.AskYesNoCancel(question) != 1) return false;
     }
     if (!writeSavePoint(file, name, point)) {
-        services_.dialogs.ShowMessageBox(exportFailedMessage(services_.context.language.value(), file.path()),
-                                         MessageKind::Error);
+        services_.dialogs.ShowMessageBox(
+            settingsFileMessage(false, file.path(), file.lastError(), services_.context.language.value()),
+            MessageKind::Error);
         return false;
     }
     if (savedName) *savedName = name;
@@ -94,7 +101,7 @@ bool TFCargar::savePoint(const SavePoint& point, std::string* savedName) {
 std::optional<SavePoint> TFCargar::loadPoint(const SavePoint& current, std::string* loadedName) {
     if (run("Elija un nombre de la lista para cargar:", false) != QDialog::Accepted) return std::nullopt;
     const std::string name = fromQString(combo_->currentText());
-    const SavePointLoad loaded = readSavePoint(IniFile(fileName()), name, current);
+    const SavePointLoad loaded = readSavePoint(IniFile(fileName(), kSavePointsFileLimit), name, current);
     if (!loaded.point) {
         services_.dialogs.ShowMessageBox(loaded.refusal, MessageKind::Information);
         return std::nullopt;

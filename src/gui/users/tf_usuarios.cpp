@@ -114,6 +114,10 @@ void TFUsuarios::FormShow() {
     try {
         IniStore store(fileName_, false, config_);
         users_ = listUsers(store);
+    } catch (const IniStoreError& e) {
+        // A file it cannot trust lists nobody: the learner reads why instead of garbled names.
+        services_.dialogs.ShowMessageBox(storeErrorMessage(e, services_.context.language.value()),
+                                         MessageKind::Error);
     } catch (const std::exception& e) {
         services_.dialogs.ShowMessageBox(std::string(e.what()), MessageKind::Error);
     }
@@ -140,7 +144,8 @@ void TFUsuarios::BtnAceptarClick() {
     const std::string typedPassword = password();
     const auto refusal = mode_ == UsersDialogMode::LogIn
                              ? checkLogIn(users_, typedName, typedPassword)
-                             : checkRegistration(users_, typedName, typedPassword);
+                             : checkRegistration(users_, typedName, typedPassword,
+                                                 services_.context.language.value());
     if (refusal) {
         services_.dialogs.ShowMessageBox(refusal->message, refusal->kind);
         return;
