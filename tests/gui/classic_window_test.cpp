@@ -130,6 +130,21 @@ class ClassicWindowTest : public QObject {
         }
     }
 
+    // Long figures fit the results panel: the line's font shrinks instead of cutting "(100%)".
+    void resultsFiguresFitThePanel() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        w.engine().restorePosition(SavedPosition{{150, 744, 0, 60}, 1, 1, ""});
+        for (const char* name : {"LabelNAciertos", "LabelNErrores", "LabelPPM", "LabelTiempo"}) {
+            auto* label = w.findChild<QLabel*>(name);
+            QVERIFY2(label, name);
+            QVERIFY2(!label->text().isEmpty(), name);
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(label->text()));
+        }
+        QVERIFY(w.findChild<QLabel*>("LabelNAciertos")->text().contains("744 (100%)"));
+    }
+
     // The hints follow a language change like every other text of the window.
     void hintsFollowTheLanguage() {
         Fixture fx;

@@ -40,11 +40,25 @@ static void initClassicResources() {
 namespace teclora {
 namespace {
 
+// A figure line of the results panel: its font shrinks, down to 9 pixels, until the whole line fits the
+// panel ("Nº de aciertos: 744 (100%)" does not at 13). Measured only when the text or the width changed.
+void setFittedText(QLabel* label, const QString& text, int pixels) {
+    if (label->text() == text && label->property("fittedWidth").toInt() == label->width()) return;
+    QFont font = label->font();
+    int size = pixels;
+    font.setPixelSize(size);
+    while (size > 9 && QFontMetrics(font).horizontalAdvance(text) > label->width()) font.setPixelSize(--size);
+    if (label->font().pixelSize() != size) label->setFont(font);
+    label->setProperty("fittedWidth", label->width());
+    label->setText(text);
+}
+
 constexpr int kDesignWidth = 1088;
 constexpr int kDesignHeight = 669;
 constexpr int kTitleHeight = 140;
 constexpr int kFooterHeight = 14;
 constexpr int kResultsWidth = 179;
+constexpr int kFigurePixels = 13;  // the results panel's figure lines, when they fit
 constexpr int kZoneBorder = 10;
 constexpr int kZonePadding = 12;  // the text keeps clear of the zone's rounded edge
 constexpr int kExplicaBorder = 20;
@@ -286,7 +300,7 @@ void TForm1::buildResults() {
     panelResultados_->setObjectName("PanelResultados");
     panelResultados_->installEventFilter(this);
     shapeResultados_ = new RoundedShape(panelResultados_, "ShapeResultados", 12);
-    const QFont f = classicFont("Arial", 13, true);
+    const QFont f = classicFont("Arial", kFigurePixels, true);
     labelNLinea_ = makeLabel(panelResultados_, "LabelNLinea", f, 0);
     labelTiempo_ = makeLabel(panelResultados_, "LabelTiempo", f, 0);
     labelPPM_ = makeLabel(panelResultados_, "LabelPPM", f, 0);
@@ -1098,14 +1112,14 @@ void TForm1::refreshStats(const StatsSnapshot& snapshot) {
     const ProgressPanelWidths widths{panelProgresoTotal_->width(), panelProgresoLinea_->width()};
     const StatsDisplay d = RefreshStats(snapshot, services_.context.language.value(), widths);
     labelNotaPPM_->setText(multiline(d.labelNotaPPM));
-    labelTiempo_->setText(toQString(d.labelTiempo));
-    labelPPM_->setText(toQString(d.labelPPM));
-    labelPalabrasM_->setText(toQString(d.labelPalabrasM));
-    labelNPalabras_->setText(toQString(d.labelNPalabras));
-    labelNErrores_->setText(toQString(d.labelNErrores));
-    labelNAciertos_->setText(toQString(d.labelNAciertos));
-    labelNota_->setText(toQString(d.labelNota));
-    labelNLinea_->setText(toQString(d.labelNLinea));
+    setFittedText(labelTiempo_, toQString(d.labelTiempo), kFigurePixels);
+    setFittedText(labelPPM_, toQString(d.labelPPM), kFigurePixels);
+    setFittedText(labelPalabrasM_, toQString(d.labelPalabrasM), kFigurePixels);
+    setFittedText(labelNPalabras_, toQString(d.labelNPalabras), kFigurePixels);
+    setFittedText(labelNErrores_, toQString(d.labelNErrores), kFigurePixels);
+    setFittedText(labelNAciertos_, toQString(d.labelNAciertos), kFigurePixels);
+    setFittedText(labelNota_, toQString(d.labelNota), kFigurePixels);
+    setFittedText(labelNLinea_, toQString(d.labelNLinea), kFigurePixels);
     labelProgresoLinea_->setText(toQString(d.labelProgresoLinea));
     labelProgresoTotal_->setText(toQString(d.labelProgresoTotal));
     shapeProgresoLinea_->resize(d.lineShapeWidth, 10);
