@@ -2,8 +2,11 @@
 // selects the timed-test edition (1) or the course edition (0).
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "core/app/display_platform.h"
 #include "core/foundation/version.h"
 #include "gui/app/program.h"
 #include "platform/documents/conversion_folders.h"
@@ -31,6 +34,23 @@ void printHelp(const char* program) {
         teclora::kVersionText, teclora::kBuildText, kTimedTestEdition ? "timed-test" : "course", program);
 }
 
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// In a Wayland session the program runs through XWayland, where its windows may place themselves.
+void choosePlatform(int argc, char* argv[]) {
+    teclora::DisplayEnvironment environment{
+        environmentValue("QT_QPA_PLATFORM"), environmentValue("WAYLAND_DISPLAY"),
+        environmentValue("XDG_SESSION_TYPE"), environmentValue("DISPLAY")};
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            environment.platformArgument = true;
+    if (const auto platform = teclora::preferredQtPlatform(environment))
+        setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,5 +66,6 @@ int main(int argc, char* argv[]) {
     }
     // What a conversion interrupted by a crash left in the temporary folder (a document's text).
     teclora::removeStaleConversionFolders();
+    choosePlatform(argc, argv);
     return teclora::runProgram(argc, argv, kTimedTestEdition);
 }
