@@ -211,9 +211,8 @@ class ClassicDetailsTest : public QObject {
                 QVERIFY2(w.session().loggedIn(), c.name);
             }
             w.resize(300, 200);
-            QApplication::processEvents();
+            QTRY_COMPARE(w.width(), w.minimumWidth());
             QVERIFY2(w.width() >= 900 && w.height() >= 650, c.name);
-            QCOMPARE(w.width(), w.minimumWidth());
             QString which;
             QVERIFY2(noneOverlap(w, &which), qPrintable(QString(c.name) + ": " + which));
             // The pause label and the last menu keep their gap.
@@ -238,8 +237,8 @@ class ClassicDetailsTest : public QObject {
             l->adjustSize();
         }
         w.resize(300, 200);
-        QApplication::processEvents();
-        QVERIFY(w.width() > 900);
+        QTRY_VERIFY(w.width() > 900);
+        QTRY_COMPARE(w.width(), w.minimumWidth());
         QString which;
         QVERIFY2(noneOverlap(w, &which), qPrintable(which));
     }
@@ -282,19 +281,22 @@ class ClassicDetailsTest : public QObject {
         TForm1& w = fx.open();
         TFTeclado& keyboard = fx.windows->teclado();
         keyboard.show();
-        QAction* keypad = action(&w, "mnuTecladoNumerico");
-        QAction* normal = action(&w, "mnuTecladoNormal");
-        QVERIFY(keypad && normal);
-        keypad->trigger();
+        // The lessons menu is made again after each choice: its items are looked up each time.
+        const auto choose = [&w](const char* set) {
+            QAction* a = action(&w, set);
+            if (a) a->trigger();
+            return a != nullptr;
+        };
+        QVERIFY(choose("mnuTecladoNumerico"));
         QCOMPARE(fx.numLock.wishes, std::vector<bool>{true});
         QVERIFY(keyboard.guide().keypadShown());
         QVERIFY(!keyboard.numLockHintShown());
-        normal->trigger();
+        QVERIFY(choose("mnuTecladoNormal"));
         QCOMPARE(fx.numLock.wishes, (std::vector<bool>{true, false}));
 
         fx.numLock.can = false;
         const int height = keyboard.height();
-        keypad->trigger();
+        QVERIFY(choose("mnuTecladoNumerico"));
         QVERIFY(keyboard.numLockHintShown());
         QLabel* hint = label(&keyboard, "LabelBloqNumAviso");
         QVERIFY(hint && hint->isVisible());
@@ -302,7 +304,7 @@ class ClassicDetailsTest : public QObject {
         QVERIFY(hint->geometry().bottom() < keyboard.height());
         QVERIFY(keyboard.height() > height);
         save(keyboard, "keyboard_num_lock_hint.png");
-        normal->trigger();
+        QVERIFY(choose("mnuTecladoNormal"));
         QVERIFY(!hint->isVisible());
         QCOMPARE(keyboard.height(), height);
     }

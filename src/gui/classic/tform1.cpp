@@ -668,7 +668,11 @@ void TForm1::layoutWindow() {
 }
 
 void TForm1::updateMinimumWidth() {
-    if (plannedMinimumWidth_ == 0 || !panelTitulo_->isVisible()) return;
+    if (plannedMinimumWidth_ == 0) return;
+    if (!panelTitulo_->isVisible()) {
+        if (minimumWidth() != plannedMinimumWidth_) setMinimumWidth(plannedMinimumWidth_);
+        return;
+    }
     // Part of the minimum, not a loop of 5-pixel steps: a window manager that refused a step would
     // never let the loop end.
     std::vector<int> widths;
