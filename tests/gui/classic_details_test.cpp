@@ -5,9 +5,11 @@
 // keypad set, the colour of the typing zone's font, and the warning of a deactivated window, which our
 // own windows do not bring up.
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +20,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/classic/tform1.h"
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_usuarios.h"
@@ -79,6 +82,14 @@ class ClassicDetailsTest : public QObject {
         QAction* a = w->findChild<QAction*>(name);
         if (!a) qWarning("no action %s", name);
         return a;
+    }
+    // A key as the keyboard sends it; a dialog that just closed may have left the window inactive.
+    static void key(QWidget* target, const QString& text) {
+        if (QApplication::activeWindow() != target->window()) QApplication::setActiveWindow(target->window());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
     }
     static void click(QWidget* widget) {
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -327,8 +338,8 @@ class ClassicDetailsTest : public QObject {
         QCOMPARE(copy->palette().color(QPalette::WindowText), green);
         // The typed keys in the same colour.
         const char next = w.engine().currentLine()[0];
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(next)));
-        QApplication::sendEvent(&w, &press);
+        key(&w, QString(QChar(next)));
+        QCOMPARE(w.engine().stats().hits, 1);
         auto* typed = w.findChild<TypedPaintBox*>("PBEscrito");
         const QImage image = typed->grab().toImage();
         bool greenSeen = false;
@@ -364,8 +375,7 @@ class ClassicDetailsTest : public QObject {
         Fixture fx;
         TForm1& w = fx.open();
         QLabel* error = label(&w, "LabelError");
-        QKeyEvent miss(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, "#");
-        QApplication::sendEvent(&w, &miss);
+        key(&w, "#");
         const QString missMessage = error->text();
         QVERIFY(missMessage.startsWith("Error:"));
 
