@@ -28,7 +28,9 @@
 #include "gui/courses/tf_core.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_resultados.h"
+#include "platform/keyboard/num_lock.h"
 #include "platform/qt_text.h"
 #include "window_activity.h"
 
@@ -253,6 +255,31 @@ class CoreWindowTest : public QObject {
         QMenu* finals = submenu(fx.core().findChild<QMenu*>("mnuExamenes"), u("Exámenes \"Finales\""));
         QVERIFY(finals);
         QCOMPARE(finals->actions().size(), 15);
+    }
+
+    // The numeric-keypad course asks for Num Lock on, the others for it off, and a Personal Trainer
+    // text leaves it; where the platform cannot, the keyboard shows the hint.
+    void numLockFollowsTheKeypadCourse() {
+        struct RecordingNumLock : NumLock {
+            bool can = false;
+            std::vector<bool> wishes;
+            bool set(bool on) override {
+                wishes.push_back(on);
+                return can;
+            }
+        } numLock;
+        Fixture fx({"/CORE"});
+        fx.services.numLock = &numLock;
+        fx.core().show();
+        fx.core().StartCourseText(kCoreNumericCourse, 0, false);
+        QCOMPARE(numLock.wishes, std::vector<bool>{true});
+        QVERIFY(fx.windows->teclado().numLockHintShown());
+        fx.core().StartCourseText(1, 0, false);
+        QCOMPARE(numLock.wishes, (std::vector<bool>{true, false}));
+        QVERIFY(!fx.windows->teclado().numLockHintShown());
+        fx.core().StartTrainerText(1, false);
+        QCOMPARE(numLock.wishes.size(), 2u);
+        fx.core().hide();
     }
 
     void personalTrainerLessonOne() {

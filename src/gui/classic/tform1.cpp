@@ -548,8 +548,13 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::FormResize() {
     if (!built_) return;
-    // The minimum size keeps the window at least 900 x 650; only a window wider than the screen is
-    // brought back inside it.
+    // A window manager keeps the minimum size; without one (a bare X server) the window is brought
+    // back to it here, in one step.
+    if (width() < minimumWidth() || height() < minimumHeight()) {
+        resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+        return;
+    }
+    // Only a window wider than the screen is brought back inside it.
     if (QScreen* s = screen()) {
         const int screenWidth = s->availableGeometry().width();
         if (width() > screenWidth) {

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -105,12 +106,22 @@ QFont QtDialogs::fontAsShown(const QFont& initial) const {
     QFont shown = initial;
     shown.setFamily(drawn.family());
     if (initial.pixelSize() > 0) shown.setPointSizeF(initial.pixelSize() * 72.0 / dialogDpi());
+    // The dialog finds the style by its name, which Qt's translations change ("Negrita"): without the
+    // family's own name for it, it would select the list's first style (often "Bold Italic").
+    for (const QString& style : QFontDatabase::styles(drawn.family())) {
+        if (QFontDatabase::bold(drawn.family(), style) == initial.bold() &&
+            QFontDatabase::italic(drawn.family(), style) == initial.italic()) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
     return shown;
 }
 
 // The family the program asked for stays when the learner kept the typeface; pixels stay pixels.
 QFont QtDialogs::fontAsChosen(QFont chosen, const QFont& initial) const {
     if (chosen.family() == QFontInfo(initial).family()) chosen.setFamily(initial.family());
+    chosen.setStyleName(QString());  // kept as weight and slant, as the users file stores them
     if (initial.pixelSize() > 0 && chosen.pointSizeF() > 0)
         chosen.setPixelSize(std::max(1, qRound(chosen.pointSizeF() * dialogDpi() / 72.0)));
     return chosen;
@@ -143,9 +154,12 @@ std::optional<FontChoice> QtDialogs::chooseFontAndColour(const QFont& initial, c
         QPixmap swatch(24, 14);
         swatch.fill(chosenColour);
         colourButton->setIcon(QIcon(swatch));
-        QPalette pal = fonts->palette();
-        pal.setColor(QPalette::Text, chosenColour);
-        fonts->setPalette(pal);
+        // Only the sample: the lists keep their own colours.
+        if (auto* sample = fonts->findChild<QWidget*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+            QPalette pal = sample->palette();
+            pal.setColor(QPalette::Text, chosenColour);
+            sample->setPalette(pal);
+        }
     };
     showColour();
     QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
