@@ -24,22 +24,12 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_usuarios.h"
-#include "platform/keyboard/num_lock.h"
 #include "platform/qt_text.h"
+#include "session_test_doubles.h"
 
 using namespace teclora;
 
 namespace {
-
-// Num Lock as a platform that can (or cannot) switch it: records every wish.
-struct RecordingNumLock : NumLock {
-    bool can = true;
-    std::vector<bool> wishes;
-    bool set(bool on) override {
-        wishes.push_back(on);
-        return can;
-    }
-};
 
 const char* const kWarning = "ATENCIÓN: VENTANA DESACTIVADA, PULSE PARA REACTIVAR";
 
@@ -54,7 +44,7 @@ class ClassicDetailsTest : public QObject {
         Modes modes;
         ScriptedDialogs dialogs;
         RecordingSoundPlayer sounds;
-        RecordingNumLock numLock;
+        testing::RecordingNumLock numLock;
         std::unique_ptr<DocumentReader> documents = makeDocumentReader(modes);
         WindowServices services{context, modes, dialogs, sounds, *documents, [](const QString&) {}};
         std::unique_ptr<Windows> windows;
@@ -95,23 +85,8 @@ class ClassicDetailsTest : public QObject {
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     }
-    // Answers the users dialog when it opens.
     static void answerUsersDialog(Fixture& fx, const QString& name, const QString& password) {
-        QTimer::singleShot(0, [&fx, name, password] {
-            TFUsuarios& d = fx.windows->usuarios();
-            if (!d.isVisible()) {
-                answerUsersDialog(fx, name, password);
-                return;
-            }
-            if (d.comboNombre()->isEditable()) {
-                d.comboNombre()->setEditText(name);
-            } else {
-                d.comboNombre()->setCurrentText(name);
-            }
-            d.editClave()->setText(password);
-            d.BtnAceptarClick();
-            if (d.isVisible()) d.reject();
-        });
+        testing::answerUsersDialog(*fx.windows, name, password);
     }
     // The title's labels that are on the screen, by name, in the title panel's coordinates.
     static QList<QPair<QString, QRect>> titleLabels(TForm1& w) {

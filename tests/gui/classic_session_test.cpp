@@ -28,6 +28,7 @@
 #include "gui/users/tf_resultados.h"
 #include "gui/users/tf_usuarios.h"
 #include "platform/qt_text.h"
+#include "session_test_doubles.h"
 
 using namespace teclora;
 
@@ -94,23 +95,8 @@ class ClassicSessionTest : public QObject {
             key(&w, toQString(std::string(1, next)));
         }
     }
-    // Answers the users dialog when it opens.
     static void answerUsersDialog(Fixture& fx, const QString& name, const QString& password) {
-        QTimer::singleShot(0, [&fx, name, password] {
-            TFUsuarios& d = fx.windows->usuarios();
-            if (!d.isVisible()) {
-                answerUsersDialog(fx, name, password);
-                return;
-            }
-            if (d.comboNombre()->isEditable()) {
-                d.comboNombre()->setEditText(name);
-            } else {
-                d.comboNombre()->setCurrentText(name);
-            }
-            d.editClave()->setText(password);
-            d.BtnAceptarClick();
-            if (d.isVisible()) d.reject();
-        });
+        testing::answerUsersDialog(*fx.windows, name, password);
     }
     // Reads and closes a results window when it opens.
     template <typename Window>

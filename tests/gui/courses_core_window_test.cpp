@@ -30,8 +30,8 @@
 #include "gui/foundation/scripted_dialogs.h"
 #include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_resultados.h"
-#include "platform/keyboard/num_lock.h"
 #include "platform/qt_text.h"
+#include "session_test_doubles.h"
 #include "window_activity.h"
 
 using namespace teclora;
@@ -260,17 +260,12 @@ class CoreWindowTest : public QObject {
     // The numeric-keypad course asks for Num Lock on, the others for it off, and a Personal Trainer
     // text leaves it; where the platform cannot, the keyboard shows the hint.
     void numLockFollowsTheKeypadCourse() {
-        struct RecordingNumLock : NumLock {
-            bool can = false;
-            std::vector<bool> wishes;
-            bool set(bool on) override {
-                wishes.push_back(on);
-                return can;
-            }
-        } numLock;
+        testing::RecordingNumLock numLock;
+        numLock.can = false;
         Fixture fx({"/CORE"});
         fx.services.numLock = &numLock;
         fx.core().show();
+        numLock.wishes.clear();  // whatever the window starts with
         fx.core().StartCourseText(kCoreNumericCourse, 0, false);
         QCOMPARE(numLock.wishes, std::vector<bool>{true});
         QVERIFY(fx.windows->teclado().numLockHintShown());
