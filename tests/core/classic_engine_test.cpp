@@ -413,6 +413,30 @@ TEST_F(EngineTest, DeactivationMessageIsKeptAndRestored) {
     EXPECT_EQ(out.message, error);
 }
 
+// The application lost the focus while a lesson ended and the next one was loaded: coming back shows
+// the next lesson's (empty) message line, not "Ha finalizado." over it.
+TEST_F(EngineTest, AMessageSetWhileDeactivatedIsTheOneRestored) {
+    engine.setUserLoggedIn(true);
+    out.onFinished = [this](const LessonEnd& e) {
+        if (e.next != AfterLesson::SelectNextLesson) return;
+        engine.windowDeactivated();
+        start({"next "}, false, e.nextLessonIndex + 1, 20);
+    };
+    start({"ab "}, false, 4, 20);
+    type("ab ");
+    EXPECT_EQ(engine.currentLine(), "next ");
+    EXPECT_EQ(out.message, cp("ATENCIÓN: VENTANA DESACTIVADA, PULSE PARA REACTIVAR"));
+    engine.windowActivated();
+    EXPECT_EQ(out.message, "");
+    EXPECT_EQ(engine.message(), "");
+    // A miss while the warning is up (a key from a guide window) is what shows after it.
+    engine.windowDeactivated();
+    type("x");
+    EXPECT_EQ(out.message, cp("ATENCIÓN: VENTANA DESACTIVADA, PULSE PARA REACTIVAR"));
+    engine.windowActivated();
+    EXPECT_EQ(out.message, errorMessage("x", "n"));
+}
+
 TEST_F(EngineTest, EndOfLessonOfASetWithAndWithoutAUser) {
     struct Case {
         bool user;

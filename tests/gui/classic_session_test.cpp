@@ -28,6 +28,7 @@
 #include "gui/users/tf_resultados.h"
 #include "gui/users/tf_usuarios.h"
 #include "platform/qt_text.h"
+#include "session_test_doubles.h"
 
 using namespace teclora;
 
@@ -94,23 +95,8 @@ class ClassicSessionTest : public QObject {
             key(&w, toQString(std::string(1, next)));
         }
     }
-    // Answers the users dialog when it opens.
     static void answerUsersDialog(Fixture& fx, const QString& name, const QString& password) {
-        QTimer::singleShot(0, [&fx, name, password] {
-            TFUsuarios& d = fx.windows->usuarios();
-            if (!d.isVisible()) {
-                answerUsersDialog(fx, name, password);
-                return;
-            }
-            if (d.comboNombre()->isEditable()) {
-                d.comboNombre()->setEditText(name);
-            } else {
-                d.comboNombre()->setCurrentText(name);
-            }
-            d.editClave()->setText(password);
-            d.BtnAceptarClick();
-            if (d.isVisible()) d.reject();
-        });
+        testing::answerUsersDialog(*fx.windows, name, password);
     }
     // Reads and closes a results window when it opens.
     template <typename Window>
@@ -257,8 +243,9 @@ class ClassicSessionTest : public QObject {
         QVERIFY(fx.dialogs.errors().isEmpty());
     }
 
-    // A name of 95 characters in the title strip: the menu row stays where it is with nobody
-    // logged in, every label in view and clear of "PAUSA"; the name is elided, whole in the tip.
+    // A name of 95 characters: the menu row stays where it is with nobody logged in, every label in
+    // view and clear of "PAUSA"; the name, under the session links, is elided, whole in the tip, and
+    // the version label keeps the version alone.
     void aLongUserNameIsElidedAndTheMenuRowNeverMoves() {
         Fixture fx;
         TForm1& w = fx.open();
@@ -274,29 +261,32 @@ class ClassicSessionTest : public QObject {
             return places;
         };
         const QList<QRect> before = row();
+        QLabel* version = w.findChild<QLabel*>("LabelVersion");
+        const QString versionText = version->text();
         const QString name = QString(95, QChar('N'));
         answerUsersDialog(fx, name, "clave1");
         action(&w, "mnuNuevoUsuario")->trigger();
         QVERIFY(w.session().loggedIn());
         QApplication::processEvents();
         QCOMPARE(row(), before);
-        QLabel* version = w.findChild<QLabel*>("LabelVersion");
+        QLabel* user = w.findChild<QLabel*>("LabelUsuario");
         QLabel* pause = w.findChild<QLabel*>("LabelmnuPausa");
-        QVERIFY(version->text().endsWith(QChar(0x2026)));
-        QVERIFY(version->toolTip().endsWith(name));
-        QVERIFY(version->geometry().right() < before.first().left());
+        QCOMPARE(version->text(), versionText);
+        QVERIFY(user->text().endsWith(QChar(0x2026)));
+        QVERIFY(user->toolTip().endsWith(name));
+        QVERIFY(user->geometry().right() < w.findChild<QLabel*>("LabelReloj")->x());
         QVERIFY(std::count(before.begin(), before.end(), QRect()) <= 1);  // the games' menu may be hidden
         for (const QRect& place : before) {
             if (!place.isNull() && pause->isVisibleTo(&w)) QVERIFY(place.right() < pause->geometry().left());
         }
         w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_long_user_name.png"));
-        // A short name is shown whole (the build date may give way to it).
+        // A short name is shown whole.
         action(&w, "mnuAbrirUsuario")->trigger();
         answerUsersDialog(fx, "Ana", "clave1");
         action(&w, "mnuNuevoUsuario")->trigger();
         QApplication::processEvents();
-        QVERIFY2(version->text().endsWith("Usuario: Ana"), qPrintable(version->text()));
-        QVERIFY(version->geometry().right() < before.first().left());
+        QCOMPARE(user->text(), QString("Usuario: Ana"));
+        QCOMPARE(version->text(), versionText);
         QCOMPARE(row(), before);
     }
 

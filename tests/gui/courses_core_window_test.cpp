@@ -28,8 +28,10 @@
 #include "gui/courses/tf_core.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/guides/tf_teclado.h"
 #include "gui/users/tf_resultados.h"
 #include "platform/qt_text.h"
+#include "session_test_doubles.h"
 #include "window_activity.h"
 
 using namespace teclora;
@@ -253,6 +255,26 @@ class CoreWindowTest : public QObject {
         QMenu* finals = submenu(fx.core().findChild<QMenu*>("mnuExamenes"), u("Exámenes \"Finales\""));
         QVERIFY(finals);
         QCOMPARE(finals->actions().size(), 15);
+    }
+
+    // The numeric-keypad course asks for Num Lock on, the others for it off, and a Personal Trainer
+    // text leaves it; where the platform cannot, the keyboard shows the hint.
+    void numLockFollowsTheKeypadCourse() {
+        testing::RecordingNumLock numLock;
+        numLock.can = false;
+        Fixture fx({"/CORE"});
+        fx.services.numLock = &numLock;
+        fx.core().show();
+        numLock.wishes.clear();  // whatever the window starts with
+        fx.core().StartCourseText(kCoreNumericCourse, 0, false);
+        QCOMPARE(numLock.wishes, std::vector<bool>{true});
+        QVERIFY(fx.windows->teclado().numLockHintShown());
+        fx.core().StartCourseText(1, 0, false);
+        QCOMPARE(numLock.wishes, (std::vector<bool>{true, false}));
+        QVERIFY(!fx.windows->teclado().numLockHintShown());
+        fx.core().StartTrainerText(1, false);
+        QCOMPARE(numLock.wishes.size(), 2u);
+        fx.core().hide();
     }
 
     void personalTrainerLessonOne() {

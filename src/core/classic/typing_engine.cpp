@@ -483,9 +483,10 @@ void TypingEngine::pause() {
 
 void TypingEngine::windowDeactivated() {
     if (deactivated_) return;
-    deactivated_ = true;
     keptMessage_ = message_;
-    setMessage(tableText(Txt::LabelWindowDeactivated, language_.value()));
+    message_ = tableText(Txt::LabelWindowDeactivated, language_.value());
+    out_.showMessage(message_);
+    deactivated_ = true;
 }
 
 void TypingEngine::windowActivated() {
@@ -584,6 +585,12 @@ void TypingEngine::repaint() {
 }
 
 void TypingEngine::setMessage(std::string text) {
+    // While the window is off its warning stays up; what comes meanwhile (the next lesson's empty line)
+    // is what it gives way to, not the text it covered.
+    if (deactivated_) {
+        keptMessage_ = std::move(text);
+        return;
+    }
     message_ = std::move(text);
     out_.showMessage(message_);
 }

@@ -82,6 +82,12 @@ int titleRowWidth(const std::vector<int>& widths, const std::vector<bool>& visib
 
 }  // namespace
 
+int titleStripWidth(int versionLeft, int versionWidth, const std::vector<int>& widths,
+                    const std::vector<bool>& visible, int pauseWidth, int pauseMargin, int gap) {
+    const int row = titleRowWidth(widths, visible, gap);
+    return versionLeft + versionWidth + gap + (row > 0 ? row + gap : 0) + pauseWidth + pauseMargin;
+}
+
 std::vector<int> titleMenuRow(const std::vector<int>& widths, const std::vector<bool>& visible, int rowLeft,
                               int rowRight, int gap) {
     std::vector<int> lefts(widths.size(), -1);

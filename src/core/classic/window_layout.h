@@ -102,6 +102,12 @@ TitleRowLayout titleRowBesideVersion(const std::vector<int>& widths, const std::
                                      int versionLeft, int versionWidth, int rowRight, int userRoom = 200,
                                      int gap = 20);
 
+// The title strip's width that holds, from `versionLeft`, the version label, the menu row and
+// LabelmnuPausa (which keeps `pauseMargin` pixels from the window's right edge) side by side, `gap`
+// apart: the window widens to it rather than let the labels run into each other.
+int titleStripWidth(int versionLeft, int versionWidth, const std::vector<int>& widths,
+                    const std::vector<bool>& visible, int pauseWidth, int pauseMargin, int gap = 20);
+
 // One entry of the lesson list (Temas) of the main menu panel.
 struct PanelLessonEntry {
     int number = 0;       // the tag

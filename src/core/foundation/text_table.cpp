@@ -660,6 +660,10 @@ constexpr Entry kEntries[] = {
      "caracteres de control",
      "That name cannot be stored whole: it may have up to %1 characters, without line breaks or control "
      "characters"},
+    // Num Lock for the keypad course, and the typing zone's colour in the font dialog
+    {Txt::KeypadNumLockHint, "Active «Bloq Num» para usar el teclado numérico",
+     "Turn «Num Lock» on to use the numeric keypad"},
+    {Txt::FontDialogColour, "&Color del texto...", "Text &color..."},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

@@ -455,6 +455,9 @@ enum class Txt : int {
     SettingsCannotRead,
     SettingsCannotSave,
     UserNameCannotBeStored,  // "%1": the longest name
+    // Num Lock for the keypad course, and the typing zone's colour in the font dialog
+    KeypadNumLockHint,  // shown by the keyboard guide where the program cannot switch Num Lock on
+    FontDialogColour,   // the font dialog's colour button
     Count_
 };
 

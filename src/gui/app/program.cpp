@@ -27,6 +27,7 @@
 #include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/tf_mensajes.h"
 #include "platform/environment.h"
+#include "platform/keyboard/num_lock.h"
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
@@ -91,6 +92,8 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         return plugins.get();
     };
     services.loadPlugins = [loadPlugins] { loadPlugins(); };
+    const std::unique_ptr<NumLock> numLock = makeSystemNumLock();
+    services.numLock = numLock.get();
     services.openPage = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     // The sound device is opened when typing is about to start, not at start-up.
     services.prepareSounds = [&sounds, loadPlugins] {

@@ -13,6 +13,7 @@
 namespace teclora {
 
 class Dialogs;
+class NumLock;
 class PluginLibraries;
 
 struct WindowServices {
@@ -30,6 +31,8 @@ struct WindowServices {
     PluginLibraries* plugins = nullptr;
     // Loads them (setting `plugins`) when the classic window is made; empty where `plugins` is given.
     std::function<void()> loadPlugins;
+    // Num Lock, which the keypad course turns on; none: the keyboard guide asks the learner to.
+    NumLock* numLock = nullptr;
 };
 
 }  // namespace teclora

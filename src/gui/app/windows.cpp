@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/content/course_content.h"
 #include "core/content/course_material.h"
 #include "core/content/lesson_set.h"
 #include "gui/app/course_guide_host.h"
@@ -27,6 +28,7 @@
 #include "gui/users/tf_cargar.h"
 #include "gui/users/tf_resultados.h"
 #include "gui/users/tf_usuarios.h"
+#include "platform/keyboard/num_lock.h"
 
 namespace teclora {
 
@@ -39,6 +41,13 @@ Windows::Windows(WindowServices& services, std::function<void()> created)
     guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
         if (!form1_ || !form1_->isVisible()) return std::nullopt;
         return form1_->frameGeometry();
+    };
+    // The keyboard's W and B keys flip the classic window's second pair of hidden switches.
+    guideHost_->cond11Fn = [this] {
+        if (form1_) form1_->LabelCond11Click();
+    };
+    guideHost_->cond22Fn = [this] {
+        if (form1_) form1_->LabelCond22Click();
     };
     guides_ = std::make_unique<WindowGuides>(*this);
 
@@ -128,6 +137,14 @@ void Windows::createGuides() {
     language.registerWindow(LanguageWindow::TfManos, [this] { manos_->ApplyLanguage(); });
     created(WindowId::TFTeclado);
     created(WindowId::TfManos);
+}
+
+void Windows::selectGuideBlocks(const GuideSetup& setup) {
+    const bool keypad = setup.keyboard == KeyboardBlock::NumericKeypad;
+    teclado().ShowKeypadBlock(keypad);
+    manos().ShowRightHandPanel(setup.hands == HandsShown::RightOnly);
+    const bool switched = services_.numLock && services_.numLock->set(setup.numLockOn);
+    teclado().ShowNumLockHint(keypad && setup.numLockOn && !switched);
 }
 
 TFTeclado& Windows::teclado() {

@@ -27,6 +27,7 @@ class WindowGuides;
 class TFGenerar;
 struct LessonStart;
 struct LessonSetTables;
+struct GuideSetup;
 class TFUsuarios;
 class TFResultados;
 class TFCargar;
@@ -106,6 +107,9 @@ class Windows {
     TFCursoTeclado& cursoTeclado();
     // The guides' host: each course window registers itself in its slot.
     CourseGuideHost& guideHost() { return *guideHost_; }
+    // The guides for the set or course chosen: the keyboard's block, the hands shown and Num Lock.
+    // Where the program cannot switch Num Lock on, the keyboard asks the learner to.
+    void selectGuideBlocks(const GuideSetup& setup);
     TFMainNenux& mainNenux();
     TFCore& core();
 

@@ -208,6 +208,15 @@ void TForm1::build() {
         this, [this](int ch) { FormKeyPress(ch); }, [this](int vk) { FormKeyUp(vk); });
     engine_.setKeyStateProvider(&keys_->heldKeys());
     setFocusPolicy(Qt::StrongFocus);
+    // The warning of a deactivated window follows the application: one of our own windows taking the
+    // focus (results, reports, the pause box, a dialog) does not take it from the learner.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) {
+            ApplicationActivate();
+        } else {
+            ApplicationDeactivate();
+        }
+    });
     ApplyLanguage();
 }
 
@@ -255,6 +264,19 @@ void TForm1::buildTitle() {
     labelmnuPausa_ = makeLabel(panelTitulo_, "LabelmnuPausa", classicFont("Arial", 16, true), 0x2626C8);
     labelmnuPausa_->setCursor(Qt::PointingHandCursor);
     labelmnuPausa_->installEventFilter(this);
+
+    // The session links, "Registrarse | Iniciar sesión", and the user's name under them.
+    const QFont linkFont = classicFont("Arial", 14, true);
+    labelSignUp_ = makeLabel(panelTitulo_, "LabelSignUp", linkFont, kWindowFontColour);
+    labelSeparador_ = makeLabel(panelTitulo_, "LabelSeparador", linkFont, kWindowFontColour);
+    labelSeparador_->setText(QStringLiteral("|"));
+    labelLogIn_ = makeLabel(panelTitulo_, "LabelLogIn", linkFont, kWindowFontColour);
+    for (QLabel* link : {labelSignUp_, labelLogIn_}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
+    labelUsuario_ = makeLabel(panelTitulo_, "LabelUsuario", classicFont("Arial", 14), kWindowFontColour);
+    labelUsuario_->hide();
 
     panelTitulo2_ = new QWidget(this);
     panelTitulo2_->setObjectName("PanelTitulo2");
@@ -323,6 +345,15 @@ void TForm1::buildResults() {
     imgCara_->setObjectName("imgCara");
     imgCara_->setCursor(Qt::PointingHandCursor);
     connect(imgCara_, &SvgPicture::clicked, this, [this] { toggleResults(); });
+    // Two small invisible labels at the panel's top corners: the second pair of hidden switches.
+    labelCond11_ = new QLabel(panelResultados_);
+    labelCond11_->setObjectName("LabelCond11");
+    labelCond22_ = new QLabel(panelResultados_);
+    labelCond22_->setObjectName("LabelCond22");
+    for (QLabel* corner : {labelCond11_, labelCond22_}) {
+        corner->resize(12, 12);
+        corner->installEventFilter(this);
+    }
 
     panelCara_ = new QWidget(this);
     panelCara_->setObjectName("PanelCara");
@@ -423,6 +454,8 @@ void TForm1::ApplyLanguage() {
     }
     labelmnuPausa_->setText(t(Txt::MenuPausePopup).toUpper());
     labelmnuPausa_->adjustSize();
+    labelSignUp_->setText(t(Txt::LabelSignUp));
+    labelLogIn_->setText(t(session_->loggedIn() ? Txt::LogOut : Txt::LabelLogIn));
     panelMenuGigante_->ApplyLanguage();
     if (!imgCaraG_->isHidden()) imgCaraG_->setToolTip(t(Txt::HintShowScoreByObjective));
     const QString zoneHint = t(Txt::PanelWritingArea);
@@ -466,6 +499,7 @@ void TForm1::FormShow() {
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
     const FirstShowPlan plan = firstShowPlan(variant_, {avail.x(), avail.y(), avail.width(), avail.height()},
                                              guides_->keyboardHeight());
+    plannedMinimumWidth_ = plan.minimum.width;
     setMinimumSize(plan.minimum.width, plan.minimum.height);
     setGeometry(plan.geometry.x, plan.geometry.y, plan.geometry.width, plan.geometry.height);
     if (rules.placement == FirstPlacement::Maximised) showMaximized();
@@ -514,8 +548,13 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::FormResize() {
     if (!built_) return;
-    // The minimum size keeps the window at least 900 x 650; only a window wider than the screen is
-    // brought back inside it.
+    // A window manager keeps the minimum size; without one (a bare X server) the window is brought
+    // back to it here, in one step.
+    if (width() < minimumWidth() || height() < minimumHeight()) {
+        resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+        return;
+    }
+    // Only a window wider than the screen is brought back inside it.
     if (QScreen* s = screen()) {
         const int screenWidth = s->availableGeometry().width();
         if (width() > screenWidth) {
@@ -630,6 +669,37 @@ void TForm1::layoutWindow() {
     panelMenuGigante_->setGeometry(0, 0, w, height());
     inputShield_->setGeometry(rect());
     placeArrow();
+    updateMinimumWidth();
+}
+
+void TForm1::updateMinimumWidth() {
+    if (plannedMinimumWidth_ == 0) return;
+    if (!panelTitulo_->isVisible()) {
+        if (minimumWidth() != plannedMinimumWidth_) setMinimumWidth(plannedMinimumWidth_);
+        return;
+    }
+    // Part of the minimum, not a loop of 5-pixel steps: a window manager that refused a step would
+    // never let the loop end.
+    std::vector<int> widths;
+    std::vector<bool> visible;
+    for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
+        // Measured bold: the label under the pointer is.
+        QFont bold = titleLabels_[i]->font();
+        bold.setBold(true);
+        widths.push_back(QFontMetrics(bold).horizontalAdvance(titleLabels_[i]->text()) + 2);
+        visible.push_back(titleMenus_[i]->menuAction()->isVisible());
+    }
+    const int versionLeft = shapeFranja_->x() + 14;
+    const int pauseMargin = width() - labelmnuPausa_->x() - labelmnuPausa_->width();
+    int wanted = titleStripWidth(versionLeft, labelVersion_->width(), widths, visible,
+                                 labelmnuPausa_->isVisible() ? labelmnuPausa_->width() : 0, pauseMargin);
+    // The session links keep clear of the program's name and of the clock and date.
+    const int clockBand = width() - std::min(labelReloj_->x(), labelFecha_->x());
+    const int links = labelLogIn_->x() + labelLogIn_->width() - labelSignUp_->x();
+    wanted = std::max(wanted, labelTeclora_->x() + labelTeclora_->width() + 16 + links + 24 + clockBand);
+    if (QScreen* s = screen()) wanted = std::min(wanted, s->availableGeometry().width() - 5);
+    const int minimum = std::max(plannedMinimumWidth_, wanted);
+    if (minimum != minimumWidth()) setMinimumWidth(minimum);
 }
 
 void TForm1::layoutTitle() {
@@ -655,27 +725,40 @@ void TForm1::layoutTitle() {
         widths.push_back(titleLabels_[i]->width());
         visible.push_back(titleMenus_[i]->menuAction()->isVisible());
     }
-    // The menu row keeps its place whether anybody is logged in or not; the user's name gets the
-    // room before it: the build date gives way first, then the name is elided (whole in the tip).
     const QString version = QString::fromLatin1(kVersionText) + " " + kBuildText;
-    const QString user = toQString(services_.context.userLabel);
-    const QString full = user.isEmpty() ? version : version + "    " + user;
-    const QFontMetrics metrics(labelVersion_->font());
-    const int versionLeft = shapeFranja_->x() + 14;
-    const TitleRowLayout row = titleRowBesideVersion(
-        widths, visible, versionLeft, metrics.horizontalAdvance(version), labelmnuPausa_->x() - 20);
-    const QString shorter = QString::fromLatin1(kVersionText) + "    " + user;
-    const bool fits = user.isEmpty() || metrics.horizontalAdvance(full) <= row.versionRoom;
-    const QString shown = metrics.elidedText(fits ? full : shorter, Qt::ElideRight, row.versionRoom);
-    labelVersion_->setText(shown);
-    labelVersion_->setToolTip(shown == full ? QString() : full);
+    labelVersion_->setText(version);
     labelVersion_->adjustSize();
+    const int versionLeft = shapeFranja_->x() + 14;
     labelVersion_->move(versionLeft, stripY + (36 - labelVersion_->height()) / 2);
-    const std::vector<int>& lefts = row.lefts;
+    const std::vector<int> lefts =
+        titleMenuRow(widths, visible, versionLeft + labelVersion_->width() + 20, labelmnuPausa_->x() - 20);
     for (std::size_t i = 0; i < titleLabels_.size(); ++i) {
         titleLabels_[i]->setVisible(lefts[i] >= 0);
         if (lefts[i] >= 0) titleLabels_[i]->move(lefts[i], stripY + (36 - titleLabels_[i]->height()) / 2);
     }
+    layoutSessionLinks();
+}
+
+void TForm1::layoutSessionLinks() {
+    // Left of the clock and the date: the separator 5 pixels after "Registrarse", the log-in label 5
+    // after the separator, and the user's name under them, cut (whole in its tip) where it is long.
+    for (QLabel* l : {labelSignUp_, labelSeparador_, labelLogIn_}) l->adjustSize();
+    const int right = std::min(labelReloj_->x(), labelFecha_->x()) - 24;
+    const int nameEnd = labelTeclora_->x() + labelTeclora_->width() + 16;
+    const int links = labelSignUp_->width() + 5 + labelSeparador_->width() + 5 + labelLogIn_->width();
+    const int top = 22;
+    labelSignUp_->move(std::max(nameEnd, right - links), top);
+    labelSeparador_->move(labelSignUp_->x() + labelSignUp_->width() + 5, top);
+    labelLogIn_->move(labelSeparador_->x() + labelSeparador_->width() + 5, top);
+    const QString user = toQString(services_.context.userLabel);
+    labelUsuario_->setVisible(!user.isEmpty());
+    if (user.isEmpty()) return;
+    const QString shown =
+        QFontMetrics(labelUsuario_->font()).elidedText(user, Qt::ElideRight, std::max(0, right - nameEnd));
+    labelUsuario_->setText(shown);
+    labelUsuario_->setToolTip(shown == user ? QString() : user);
+    labelUsuario_->adjustSize();
+    labelUsuario_->move(std::max(nameEnd, right - labelUsuario_->width()), top + labelSignUp_->height() + 6);
 }
 
 void TForm1::layoutZone() {
@@ -704,6 +787,9 @@ void TForm1::layoutZone() {
 void TForm1::layoutResults() {
     const int h = panelResultados_->height();
     shapeResultados_->setGeometry(6, 6, kResultsWidth - 10, h - 12);
+    labelCond11_->move(shapeResultados_->x(), shapeResultados_->y());
+    labelCond22_->move(shapeResultados_->x() + shapeResultados_->width() - labelCond22_->width(),
+                       shapeResultados_->y());
     int y = 18;
     for (QLabel* l : {labelNLinea_, labelTiempo_, labelPPM_, labelPalabrasM_, labelNPalabras_, labelNErrores_,
                       labelNAciertos_, labelNota_}) {
@@ -748,8 +834,9 @@ void TForm1::ApplyAppearance(bool classic) {
 void TForm1::applyColours() {
     const AppearanceValues& look = appearanceValues(classic_);
     shapeLineas_->setColours(win(look.zoneBrush), win(look.zonePen));
-    setTextColour(labelACopiar_, win(look.copyColour));
-    pbEscrito_->setColours(win(look.zoneBrush), win(look.copyColour));
+    // Each appearance brings its own colour of the text to copy; the font dialog may choose another.
+    fontColour_ = win(look.copyColour);
+    applyCopyColour();
     imgFlecha_->load(look.arrow == ArrowPicture::Brown ? QStringLiteral(":/classic/arrow_brown.svg")
                                                        : QStringLiteral(":/classic/arrow_white.svg"));
     shapeExplica_->setColours(win(look.explanationBrush), win(look.explanationPen));
@@ -771,6 +858,11 @@ void TForm1::applyColours() {
     for (QWidget* fill : {shapeProgresoLinea_, shapeProgresoTotal_}) setBackground(fill, fillColour);
     // The classic appearance draws the arrow white on white: it gets a navy outline in its picture.
     setFace(face_);
+}
+
+void TForm1::applyCopyColour() {
+    setTextColour(labelACopiar_, fontColour_);
+    pbEscrito_->setColours(shapeLineas_->brush(), fontColour_);
 }
 
 void TForm1::setCaptionShown(bool systemCaption) {
@@ -920,10 +1012,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     const bool titleLabel = label && (titleIndex != titleLabels_.end() || label == labelmnuPausa_);
     switch (event->type()) {
         case QEvent::Enter:
-            if (titleLabel) hoverTitleLabel(label, true);
-            return false;
         case QEvent::Leave:
-            if (titleLabel) hoverTitleLabel(label, false);
+            if (titleLabel) hoverTitleLabel(label, event->type() == QEvent::Enter);
+            if (label && (label == labelSignUp_ || label == labelLogIn_)) {
+                QFont f = label->font();
+                f.setUnderline(event->type() == QEvent::Enter);
+                label->setFont(f);
+            }
             return false;
         case QEvent::MouseButtonPress: {
             auto* m = static_cast<QMouseEvent*>(event);
@@ -937,6 +1032,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 return true;
             }
             if (watched == imgxmin_ || watched == label4_ || watched == labelNotaPPM_) return false;
+            // The links and the hidden corners act on release; the press must not move the window.
+            if (watched == labelSignUp_ || watched == labelLogIn_ || watched == labelCond11_ ||
+                watched == labelCond22_)
+                return true;
             // Any background element moves the window, as its caption would.
             const bool fullScreen =
                 services_.modes.test(Mode::BasicFullScreen) && !services_.modes.liteProper();
@@ -960,6 +1059,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             }
             if (watched == labelNotaPPM_) {
                 toggleResults();
+                return true;
+            }
+            if (watched == labelSignUp_) {
+                command([this] { session_->registerUser(); });
+                return true;
+            }
+            if (watched == labelLogIn_) {
+                command([this] { session_->logInOrOut(); });
+                return true;
+            }
+            if (watched == labelCond11_ || watched == labelCond22_) {
+                if (watched == labelCond11_) {
+                    LabelCond11Click();
+                } else {
+                    LabelCond22Click();
+                }
                 return true;
             }
             return false;
@@ -1003,15 +1118,20 @@ void TForm1::Timer1Timer() {
     if (panelTitulo_->isVisible()) layoutTitle();
 }
 
-void TForm1::changeEvent(QEvent* e) {
-    QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && built_) {
-        if (isActiveWindow()) {
-            engine_.windowActivated();
-        } else if (isVisible()) {
-            engine_.windowDeactivated();
-        }
-    }
+void TForm1::ApplicationDeactivate() {
+    if (built_ && isVisible()) engine_.windowDeactivated();
+}
+
+void TForm1::ApplicationActivate() {
+    if (built_) engine_.windowActivated();
+}
+
+void TForm1::LabelCond11Click() {
+    if (built_ && corkSwitches_.flip(0)) mnuBannerVisibleClick();
+}
+
+void TForm1::LabelCond22Click() {
+    if (built_ && corkSwitches_.flip(1)) mnuBannerVisibleClick();
 }
 
 void TForm1::done(int r) {

@@ -85,6 +85,13 @@ class TForm1 : public QDialog,
     void ShowTitleMenu(QMenu* menu, QLabel* label);
     void SelectLesson(int index);
     void ApplyLanguage();
+    // The application (not just this window) lost or regained the focus: a window of our own taking
+    // it (a results window, a dialog) leaves the message line alone.
+    void ApplicationDeactivate();
+    void ApplicationActivate();
+    // The second pair of hidden switches (the results panel's top corners, the keyboard's W and B).
+    void LabelCond11Click();
+    void LabelCond22Click();
 
     // Commands.
     QAction* optionAction(ClassicOption option) const { return options_[static_cast<size_t>(option)]; }
@@ -103,7 +110,7 @@ class TForm1 : public QDialog,
     const std::string& practiceFile() const { return practiceFile_; }
     // Loads dropped files (the accepted-types rules); false when refused.
     bool dropFiles(const QStringList& paths);
-    // The font of the typing zone as the user record stores it.
+    // The colour of the typing zone's font, as the user record stores it.
     QColor fontColour() const { return fontColour_; }
 
     // GuideCourseWindow.
@@ -143,7 +150,6 @@ class TForm1 : public QDialog,
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
@@ -198,6 +204,10 @@ class TForm1 : public QDialog,
     void layoutWindow();
     void layoutZone();
     void layoutTitle();
+    void layoutSessionLinks();
+    // The minimum width: the first show's, widened until the title strip's labels do not overlap.
+    void updateMinimumWidth();
+    void applyCopyColour();
     void layoutResults();
     void applyColours();
     void setFace(Face face);
@@ -263,6 +273,11 @@ class TForm1 : public QDialog,
     SvgPicture* imgxmin_ = nullptr;
     SvgPicture* imgBanner_ = nullptr;
     QWidget* imgBotoncito_ = nullptr;
+    QLabel* labelSignUp_ = nullptr;
+    QLabel* labelSeparador_ = nullptr;
+    QLabel* labelLogIn_ = nullptr;
+    QLabel* labelUsuario_ = nullptr;
+    int plannedMinimumWidth_ = 0;
     std::vector<QLabel*> titleLabels_;  // LabelMnuUsuarios ... LabelmnuAyuda
     std::vector<QMenu*> titleMenus_;
     QLabel* labelmnuPausa_ = nullptr;
@@ -292,6 +307,8 @@ class TForm1 : public QDialog,
     QWidget* shapeProgresoLinea_ = nullptr;
     QWidget* shapeProgresoTotal_ = nullptr;
     SvgPicture* imgCara_ = nullptr;
+    QLabel* labelCond11_ = nullptr;
+    QLabel* labelCond22_ = nullptr;
     QLabel* labelNotaPPM_ = nullptr;
     RoundedShape* paintBox2_ = nullptr;
     SvgPicture* imgCaraG_ = nullptr;
@@ -331,7 +348,7 @@ class TForm1 : public QDialog,
     std::unique_ptr<LanguageCommands> languageCommands_;
     std::vector<LessonFolderEntry> lessonsFolder_;
     std::string practiceFile_;  // RutaFile: the external file being practised
-    QColor fontColour_ = Qt::black;
+    QColor fontColour_;         // the typing zone's: the appearance's until the learner chooses one
     QAction* mnuAbrirUsuario_ = nullptr;
     QAction* mnuVerInformes_ = nullptr;
     QAction* mnuVerCore_ = nullptr;

@@ -502,9 +502,11 @@ void TForm1::setUseEnter(bool on) {
 }
 
 void TForm1::mnuTipoLetraClick() {
-    const auto font = services_.dialogs.chooseFont(zoneFont_);
-    if (!font) return;
-    ApplyFont(*font);
+    const auto chosen = services_.dialogs.chooseFontAndColour(zoneFont_, fontColour_);
+    if (!chosen) return;
+    fontColour_ = chosen->colour;
+    applyCopyColour();
+    ApplyFont(chosen->font);
     session_->setWorkSaved(false);
 }
 
@@ -894,8 +896,7 @@ void TForm1::applyLanguage(int language, bool spanishWithEnglishLessons, bool en
 
 void TForm1::selectLessonSet(int index) {
     const LessonSetChange change = content_->selectLessonSet(index);
-    windows_.teclado().ShowKeypadBlock(change.guides.keyboard == KeyboardBlock::NumericKeypad);
-    windows_.manos().ShowRightHandPanel(change.guides.hands == HandsShown::RightOnly);
+    windows_.selectGuideBlocks(change.guides);
     practiceFile_.clear();
     rebuildLessonMenus();
     panelMenuGigante_->buildLessonList(content_->lessonCount());
@@ -941,6 +942,7 @@ void TForm1::restoreLook(const UserRecord& record) {
         font.setUnderline(look.fontUnderline);
         font.setStrikeOut(look.fontStrikeOut);
         fontColour_ = fromWindowsColor(static_cast<WindowsColor>(look.fontColor));
+        applyCopyColour();
         ApplyFont(font);
     }
     setGuidesShown(look.manosVisible, look.tecladoVisible);
@@ -967,8 +969,7 @@ void TForm1::showLoggedIn(const std::string& name) {
     services_.context.userLabel = services_.context.language.text(Txt::LabelUser) + name;
     engine_.setUserLoggedIn(true);
     mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::LogOut)));
-    labelVersion_->setText(QString::fromLatin1(kVersionText) + " " + kBuildText + "    " +
-                           toQString(services_.context.userLabel));
+    labelLogIn_->setText(toQString(services_.context.language.text(Txt::LogOut)));
     layoutWindow();
 }
 
@@ -976,7 +977,7 @@ void TForm1::showLoggedOut() {
     services_.context.userLabel.clear();
     engine_.setUserLoggedIn(false);
     mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::MenuLogIn)));
-    labelVersion_->setText(QString::fromLatin1(kVersionText) + " " + kBuildText);
+    labelLogIn_->setText(toQString(services_.context.language.text(Txt::LabelLogIn)));
     layoutWindow();
 }
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "core/app/modes.h"
+#include "core/content/course_content.h"
 #include "core/content/course_material.h"
 #include "core/content/line_limit.h"
 #include "core/content/prepare_lines.h"
@@ -638,8 +639,11 @@ void TFCore::startText(const CoreText& text) {
     labelArchivo_->setText(multiline(text.title));
     setExplanation(text.explanation);
     // The blocks of the guides follow the course: the numeric keypad and the right hand for course 2.
-    windows_.teclado().ShowKeypadBlock(text.keypad);
-    windows_.manos().ShowRightHandPanel(text.keypad);
+    GuideSetup guides;
+    guides.keyboard = text.keypad ? KeyboardBlock::NumericKeypad : KeyboardBlock::Main;
+    guides.hands = text.keypad ? HandsShown::RightOnly : HandsShown::Both;
+    guides.numLockOn = text.keypad;
+    windows_.selectGuideBlocks(guides);
     showGuideNext();
 }
 

@@ -26,6 +26,12 @@ struct FileDialogRequest {
     bool mustExist = true;  // open: the file must exist
 };
 
+// A font with the colour it is drawn in (the font dialog of the typing zone offers both).
+struct FontChoice {
+    QFont font;
+    QColor colour;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -40,6 +46,8 @@ class Dialogs {
                                             const QString& defaultValue) = 0;
     virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
+    // The font dialog with a colour button beside it.
+    virtual std::optional<FontChoice> chooseFontAndColour(const QFont& initial, const QColor& colour) = 0;
 
     // The program's message box; returns when it is closed.
     virtual void ShowMessageBox(const QString& text, MessageKind kind) = 0;

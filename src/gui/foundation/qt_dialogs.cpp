@@ -1,18 +1,23 @@
 #include "gui/foundation/qt_dialogs.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
 #include "gui/foundation/file_dialog_filter.h"
 #include "gui/foundation/tf_mensajes.h"
+#include "platform/qt_text.h"
 
 namespace teclora {
 namespace {
@@ -93,24 +98,88 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
     return c;
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    // The program's fonts are sized in pixels and named by the family asked for ("Courier New"), while
-    // the dialog lists installed families and point sizes: shown as they are, it would open on its own
-    // default, and choosing only a size would change the typeface too. It opens on the font as drawn.
-    const QScreen* screen = parent() ? parent()->screen() : QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+// The program's fonts are sized in pixels and named by the family asked for ("Courier New"), while the
+// font dialog lists installed families and point sizes: shown as they are, it would open on its own
+// default, and choosing only a size would change the typeface too. It opens on the font as drawn.
+QFont QtDialogs::fontAsShown(const QFont& initial) const {
     const QFontInfo drawn(initial);
     QFont shown = initial;
     shown.setFamily(drawn.family());
-    if (initial.pixelSize() > 0) shown.setPointSizeF(initial.pixelSize() * 72.0 / dpi);
-    bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, shown, parent());
-    if (!ok) return std::nullopt;
-    // The family the program asked for stays when the learner kept the typeface.
-    if (chosen.family() == drawn.family()) chosen.setFamily(initial.family());
+    if (initial.pixelSize() > 0) shown.setPointSizeF(initial.pixelSize() * 72.0 / dialogDpi());
+    // The dialog finds the style by its name, which Qt's translations change ("Negrita"): without the
+    // family's own name for it, it would select the list's first style (often "Bold Italic").
+    for (const QString& style : QFontDatabase::styles(drawn.family())) {
+        if (QFontDatabase::bold(drawn.family(), style) == initial.bold() &&
+            QFontDatabase::italic(drawn.family(), style) == initial.italic()) {
+            shown.setStyleName(style);
+            break;
+        }
+    }
+    return shown;
+}
+
+// The family the program asked for stays when the learner kept the typeface; pixels stay pixels.
+QFont QtDialogs::fontAsChosen(QFont chosen, const QFont& initial) const {
+    if (chosen.family() == QFontInfo(initial).family()) chosen.setFamily(initial.family());
+    chosen.setStyleName(QString());  // kept as weight and slant, as the users file stores them
     if (initial.pixelSize() > 0 && chosen.pointSizeF() > 0)
-        chosen.setPixelSize(std::max(1, qRound(chosen.pointSizeF() * dpi / 72.0)));
+        chosen.setPixelSize(std::max(1, qRound(chosen.pointSizeF() * dialogDpi() / 72.0)));
     return chosen;
+}
+
+qreal QtDialogs::dialogDpi() const {
+    const QScreen* screen = parent() ? parent()->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
+}
+
+std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, fontAsShown(initial), parent());
+    if (!ok) return std::nullopt;
+    return fontAsChosen(chosen, initial);
+}
+
+std::optional<FontChoice> QtDialogs::chooseFontAndColour(const QFont& initial, const QColor& colour) {
+    // Qt's font dialog has no colour: it is embedded without its buttons, with a colour button under it,
+    // and its sample is drawn in the colour chosen.
+    QDialog dialog(parent());
+    auto* fonts = new QFontDialog(fontAsShown(initial), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    dialog.setWindowTitle(fonts->windowTitle());
+    QColor chosenColour = colour;
+    auto* colourButton = new QPushButton(toQString(language_.text(Txt::FontDialogColour)), &dialog);
+    colourButton->setObjectName("BtnColor");
+    const auto showColour = [&] {
+        QPixmap swatch(24, 14);
+        swatch.fill(chosenColour);
+        colourButton->setIcon(QIcon(swatch));
+        // Only the sample: the lists keep their own colours.
+        if (auto* sample = fonts->findChild<QWidget*>(QStringLiteral("qt_fontDialog_sampleEdit"))) {
+            QPalette pal = sample->palette();
+            pal.setColor(QPalette::Text, chosenColour);
+            sample->setPalette(pal);
+        }
+    };
+    showColour();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor c = QColorDialog::getColor(chosenColour, &dialog);
+        if (!c.isValid()) return;
+        chosenColour = c;
+        showColour();
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(colourButton);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    layout->addLayout(bottom);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FontChoice{fontAsChosen(fonts->currentFont(), initial), chosenColour};
 }
 
 void QtDialogs::ShowMessageBox(const QString& text, MessageKind kind) {

@@ -27,11 +27,15 @@ class QtDialogs : public Dialogs {
                                     const QString& defaultValue) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<FontChoice> chooseFontAndColour(const QFont& initial, const QColor& colour) override;
     void ShowMessageBox(const QString& text, MessageKind kind) override;
     int AskYesNoCancel(const QString& text) override;
 
   private:
     QWidget* parent() const;
+    QFont fontAsShown(const QFont& initial) const;
+    QFont fontAsChosen(QFont chosen, const QFont& initial) const;
+    qreal dialogDpi() const;
 
     const Language& language_;
     QPointer<QWidget> parent_;

@@ -63,6 +63,17 @@ std::optional<QFont> ScriptedDialogs::chooseFont(const QFont& initial) {
     return take<QFont>("a font dialog");
 }
 
+std::optional<FontChoice> ScriptedDialogs::chooseFontAndColour(const QFont& initial, const QColor& colour) {
+    Request asked{Asked::Font, {}, {}, initial.toString(), {}, {}};
+    asked.colour = colour;
+    asked_.push_back(asked);
+    if (!answers_.empty() && std::holds_alternative<QFont>(answers_.front())) {
+        if (const auto font = take<QFont>("a font dialog")) return FontChoice{*font, colour};
+        return std::nullopt;
+    }
+    return take<FontChoice>("a font dialog");
+}
+
 void ScriptedDialogs::ShowMessageBox(const QString& text, MessageKind kind) {
     asked_.push_back({Asked::Message, {}, text, {}, {}, kind});
 }

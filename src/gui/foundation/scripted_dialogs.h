@@ -20,16 +20,18 @@ class ScriptedDialogs : public Dialogs {
         Asked what;
         QString title;                                // dialog title or input-box caption
         QString text;                                 // input-box prompt, message or question text
-        QString value;                                // input-box default, proposed file name
+        QString value;                                // input-box default, proposed file name, font
         FileDialogRequest file;                       // file dialogs
         MessageKind kind = MessageKind::Information;  // messages
+        QColor colour;                                // the colour the font dialog opened with
     };
 
     struct Cancel {};
-    using Answer = std::variant<Cancel, QString, QColor, QFont, int>;
+    using Answer = std::variant<Cancel, QString, QColor, QFont, int, FontChoice>;
 
     // Queue answers, in the order the questions will come. A file, folder or input box takes a QString;
-    // a colour a QColor; a font a QFont; a Yes/No/Cancel question an int; any of them a Cancel.
+    // a colour a QColor; a font a QFont; a font with its colour a FontChoice (or a QFont, which keeps the
+    // colour); a Yes/No/Cancel question an int; any of them a Cancel.
     // Messages take no answer.
     ScriptedDialogs& answer(Answer a) {
         answers_.push_back(std::move(a));
@@ -55,6 +57,7 @@ class ScriptedDialogs : public Dialogs {
                                     const QString& defaultValue) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<FontChoice> chooseFontAndColour(const QFont& initial, const QColor& colour) override;
     void ShowMessageBox(const QString& text, MessageKind kind) override;
     int AskYesNoCancel(const QString& text) override;
 

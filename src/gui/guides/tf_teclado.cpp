@@ -2,12 +2,15 @@
 #include "gui/guides/tf_teclado.h"
 
 #include <QEvent>
+#include <QLabel>
 
 #include "core/foundation/language.h"
 #include "core/guides/guide_placement.h"
 #include "core/guides/hands_guide.h"
+#include "gui/foundation/windows_color.h"
 #include "gui/guides/guide_host.h"
 #include "gui/guides/keyboard_block.h"
+#include "platform/qt_text.h"
 
 namespace teclora {
 TFTeclado::TFTeclado(const Language& language, CheatMode& cheatMode)
@@ -26,6 +29,15 @@ void TFTeclado::buildContent() {
     const auto pressed = [this](const std::string& caption) { Panel1MouseDown(caption); };
     panelTeclado_ = new KeyBlockView(guide_, KeyBlock::Main, pressed, this);
     panelTecladoN_ = new KeyBlockView(guide_, KeyBlock::Keypad, pressed, this);
+    labelBloqNumAviso_ = new QLabel(this);
+    labelBloqNumAviso_->setObjectName("LabelBloqNumAviso");
+    labelBloqNumAviso_->setWordWrap(true);
+    labelBloqNumAviso_->setAlignment(Qt::AlignCenter);
+    labelBloqNumAviso_->setFont(guideFont(GuideFont::Arial, 12, true));
+    QPalette pal = labelBloqNumAviso_->palette();
+    pal.setColor(QPalette::WindowText, fromWindowsColor(0x1A1AB0));  // a dark red: it asks for something
+    labelBloqNumAviso_->setPalette(pal);
+    labelBloqNumAviso_->setText(toQString(language_.text(Txt::KeypadNumLockHint)));
     layoutContent();
 }
 
@@ -36,7 +48,17 @@ void TFTeclado::layoutContent() {
     panelTecladoN_->move(0, standardCaption() ? 0 : kKeypadBlock.top);
     panelTeclado_->setVisible(!guide_.keypadShown());
     panelTecladoN_->setVisible(guide_.keypadShown());
-    setFixedHeight(contentTop() + kMainBlock.height);
+    // The hint takes a strip under the keypad, which the window grows by.
+    const bool hint = numLockHint_ && guide_.keypadShown();
+    int hintHeight = 0;
+    if (hint) {
+        const int width = kKeypadBlock.width - 8;
+        hintHeight = labelBloqNumAviso_->heightForWidth(width);
+        labelBloqNumAviso_->setGeometry(4, panelTecladoN_->y() + kKeypadBlock.height, width, hintHeight);
+        hintHeight += 4;
+    }
+    labelBloqNumAviso_->setVisible(hint);
+    setFixedHeight(contentTop() + kMainBlock.height + hintHeight);
 }
 
 GuidePoint TFTeclado::placement(const GuideRect& classic, const GuideRect& screen) const {
@@ -97,6 +119,10 @@ void TFTeclado::ApplyLanguage() {
     guide_.setLanguage(language_.value());
     applyTitle();
     if (panelTeclado_) panelTeclado_->relayout();
+    if (labelBloqNumAviso_) {
+        labelBloqNumAviso_->setText(toQString(language_.text(Txt::KeypadNumLockHint)));
+        layoutContent();
+    }
 }
 
 void TFTeclado::ShowKeypadBlock(bool keypad) {
@@ -104,6 +130,11 @@ void TFTeclado::ShowKeypadBlock(bool keypad) {
     setClientWidth(keypad ? kKeypadBlock.width : kKeyboardWidth);
     layoutContent();
     keysChanged();
+}
+
+void TFTeclado::ShowNumLockHint(bool shown) {
+    numLockHint_ = shown;
+    layoutContent();
 }
 
 void TFTeclado::Panel1MouseDown(const std::string& caption) {

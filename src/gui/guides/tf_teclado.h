@@ -29,6 +29,9 @@ class TFTeclado : public GuideWindow {
     void ApplyLanguage();
     // The numeric keypad instead of the main block (the keypad course), with the window's width.
     void ShowKeypadBlock(bool keypad);
+    // Under the keypad, a hint to switch Num Lock on (where the program cannot do it itself).
+    void ShowNumLockHint(bool shown);
+    bool numLockHintShown() const { return numLockHint_; }
     // The blink timer's handler.
     void Timer1Timer();
     // A key, caption, block or the title bar pressed with the mouse (`caption` empty off the keys).
@@ -56,6 +59,8 @@ class TFTeclado : public GuideWindow {
     QTimer timer1_;
     KeyBlockView* panelTeclado_ = nullptr;
     KeyBlockView* panelTecladoN_ = nullptr;
+    QLabel* labelBloqNumAviso_ = nullptr;
+    bool numLockHint_ = false;
 };
 
 }  // namespace teclora
