@@ -26,6 +26,7 @@ class PastimeWindow : public QDialog {
     ~PastimeWindow() override;
 
     PastimeContext& context() { return context_; }
+    const PastimeContext& context() const { return context_; }
     QString text(const char* es, const char* en) const { return context_.text(es, en); }
 
     // The game's area, placed between the title band and the status line.
