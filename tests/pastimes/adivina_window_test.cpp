@@ -55,7 +55,7 @@ class AdivinaWindowTest : public QObject {
             QCOMPARE(w.result(), QString::fromUtf8(c.result));
             QCOMPARE(label(w, "LabelRecord"), QString::fromUtf8(c.count));
             QCOMPARE(f.sounds.names(), std::vector<std::string>{"ACIERTO"});
-            if (c.number == 42) w.grab().save(screenshotPath("pastime_adivina.png"));
+            if (c.number == 42) saveShot(w, "pastime_adivina.png");
         }
     }
 
@@ -91,7 +91,7 @@ class AdivinaWindowTest : public QObject {
         QVERIFY(w.findChild<QWidget*>("PanelPausa")->isVisible());
         QTest::keyClick(&w, Qt::Key_S);
         QCOMPARE(w.game()->cardsAnswered(), 1);
-        w.grab().save(screenshotPath("pastime_adivina_paused.png"));
+        saveShot(w, "pastime_adivina_paused.png");
         QTest::keyClick(&w, Qt::Key_F3);
         // The reveal's timer waits for the end of a pause.
         for (int i = 0; i < 5; ++i) QTest::keyClick(&w, Qt::Key_N);

@@ -55,11 +55,11 @@ class MemoriaWindowTest : public QObject {
             QVERIFY(w.showTimer()->isActive());
             typeText(&w, "x");  // still on show: not taken
             QVERIFY(w.game()->typed().empty());
-            if (length == 6) w.grab().save(screenshotPath("pastime_memoria_showing.png"));
+            if (length == 6) saveShot(w, "pastime_memoria_showing.png");
             w.ShowTimerTimer();
             composed += typeBack(w);
             QCOMPARE(w.game()->phase(), MemoryGame::Phase::RoundWon);
-            if (length == 6) w.grab().save(screenshotPath("pastime_memoria_typed.png"));
+            if (length == 6) saveShot(w, "pastime_memoria_typed.png");
             QVERIFY(w.roundTimer()->isActive());
             w.RoundTimerTimer();
         }
@@ -91,7 +91,7 @@ class MemoriaWindowTest : public QObject {
                 QString::fromUtf8("Has recordado hasta 3 caracteres. ¡Nuevo récord!  Intro: otra partida"));
             QCOMPARE(f.count("FALLO"), 3);
             QVERIFY(!w.pausable());
-            w.grab().save(screenshotPath("pastime_memoria_over.png"));
+            saveShot(w, "pastime_memoria_over.png");
             // Enter plays again in the same mode; the record shows.
             typeText(&w, "\r", Qt::Key_Return);
             QCOMPARE(w.game()->length(), 3);

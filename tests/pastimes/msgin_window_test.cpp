@@ -50,7 +50,7 @@ class MsgInWindowTest : public QObject {
             w.BtnEsconderClick();
             QVERIFY2(f.dialogs.informed.isEmpty(), qPrintable(f.dialogs.informed.join('|')));
             QCOMPARE(w.result(), QString::fromUtf8("Mensaje escondido en «tarjeta.png»."));
-            w.grab().save(screenshotPath("pastime_msgin_message.png"));
+            saveShot(w, "pastime_msgin_message.png");
         }
         QVERIFY(QFile::exists(saved + ".png"));
         // Not a channel moved by more than one step; alpha untouched.
@@ -167,7 +167,7 @@ class MsgInWindowTest : public QObject {
         f.dialogs.saveAnswers.push_back(picture);
         w.BtnEsconderClick();
         QVERIFY(QFile::exists(picture));
-        w.grab().save(screenshotPath("pastime_msgin_file.png"));
+        saveShot(w, "pastime_msgin_file.png");
 
         // Read back onto a file that exists: refused first, then allowed.
         const QString target = f.dataDir.filePath("existente.bin");

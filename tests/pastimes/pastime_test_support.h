@@ -98,4 +98,10 @@ inline QString screenshotPath(const QString& name) {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
+// The window as a person sees it, once pending layout changes are done.
+inline void saveShot(QWidget& w, const QString& name) {
+    QApplication::processEvents();
+    w.grab().save(screenshotPath(name));
+}
+
 }  // namespace teclora::pastimes::testing

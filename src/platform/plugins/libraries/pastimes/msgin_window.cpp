@@ -160,7 +160,9 @@ TFMsgIn::TFMsgIn(PastimeContext& context, QWidget* parent)
     readBack_->setObjectName(QStringLiteral("MemoLeido"));
     readBack_->setReadOnly(true);
     readBack_->setPlaceholderText(
-        text("Aquí aparecerá el mensaje leído de un dibujo", "A message read from a picture shows here"));
+        fileMode_ ? text("Aquí aparecerá lo leído de un dibujo", "What is read from a picture shows here")
+                  : text("Aquí aparecerá el mensaje leído de un dibujo",
+                         "A message read from a picture shows here"));
     grid->addWidget(readBack_, 5, 1);
     grid->setColumnStretch(1, 1);
     setBody(body);

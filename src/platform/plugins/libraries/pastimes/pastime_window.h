@@ -36,7 +36,7 @@ class PastimeWindow : public QDialog {
     // "LabelEstado" (left) and "LabelRecord" (right).
     void setStatus(const QString& status);
     void setRecord(const QString& record);
-    // "LabelResultado": the outcome of a game; empty hides it.
+    // "LabelResultado": the outcome of a game; empty when there is none.
     void setResult(const QString& result, bool good = true);
     QString result() const;
 
