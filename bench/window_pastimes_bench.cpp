@@ -86,18 +86,18 @@ void BM_MemoriaKeyAndRepaint(benchmark::State& state) {
     exposed(w);
     key(w, Qt::Key_1, QStringLiteral("1"));
     for (auto _ : state) {
-        const MemoryGame* game = w.game();
-        if (game->phase() == MemoryGame::Phase::Showing) w.ShowTimerTimer();
-        if (game->phase() != MemoryGame::Phase::Recalling) {
+        if (w.game()->phase() == MemoryGame::Phase::Showing) w.ShowTimerTimer();
+        if (w.game()->phase() != MemoryGame::Phase::Recalling) {
             state.PauseTiming();
             // Keep the rounds short: back to three letters after ten.
-            if (game->length() >= 10)
+            if (w.game()->length() >= 10)
                 w.playAgain();
             else
                 w.RoundTimerTimer();
             w.ShowTimerTimer();
             state.ResumeTiming();
         }
+        const MemoryGame* game = w.game();
         const char next = game->sequence()[game->typed().size()];
         key(w, Qt::Key_unknown, toQString(std::string(1, next)));
         w.body()->repaint();

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRadialGradient>
 #include <QTimer>
+#include <array>
 #include <cmath>
 
 #include "pastime_style.h"
@@ -62,6 +64,8 @@ class AdivinaBoard : public QWidget {
     explicit AdivinaBoard(TFAdivina& window) : QWidget(&window), w_(window) {
         setObjectName(QStringLiteral("PanelAdivina"));
         setFixedSize(600, 400);
+        // Painted once: a key then only places a card.
+        for (int bit = 0; bit < MindReader::kCards; ++bit) faces_[static_cast<size_t>(bit)] = paintFace(bit);
     }
 
   protected:
@@ -101,32 +105,22 @@ class AdivinaBoard : public QWidget {
     void paintCard(QPainter& p) {
         const MindReader& game = *w_.game();
         const int index = game.cardsAnswered();
-        const QColor colour = kCardColours[game.currentCard()];
-        // The cards still to come peek out behind the current one.
+        // The cards still to come peek out behind the current one, up and to the right.
+        p.setPen(QPen(style::kBoardLine, 2));
         for (int i = MindReader::kCards - 1; i > index; --i) {
             const qreal off = (i - index) * 5.0;
-            style::paintCard(p, QRectF(40 + off, 20 + off, 520, 290),
-                             style::kCard.darker(105 + 3 * (i - index)), style::kBoardLine);
+            p.setBrush(style::kCard.darker(105 + 3 * (i - index)));
+            p.drawRoundedRect(
+                QRectF(kCardRect.left() + off, kCardRect.top() - off, kCardRect.width(), kCardRect.height()),
+                14, 14);
         }
-        const QRectF card(40, 20, 520, 290);
-        style::paintCard(p, card, style::kCard, colour, 14);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRoundedRect(QRectF(card.left(), card.top(), card.width(), 40), 14, 14);
-        p.drawRect(QRectF(card.left(), card.top() + 20, card.width(), 20));
+        // The card itself was drawn once, when the window was made: a key only places it.
+        p.drawPixmap(kCardRect.topLeft() - QPointF(kCardMargin, kCardMargin),
+                     faces_[static_cast<size_t>(game.currentCard())]);
         p.setPen(Qt::white);
         p.setFont(style::font(18, true));
-        p.drawText(QRectF(card.left(), card.top(), card.width(), 40), Qt::AlignCenter,
+        p.drawText(QRectF(kCardRect.left(), kCardRect.top(), kCardRect.width(), 40), Qt::AlignCenter,
                    w_.text("Tarjeta %1 de %2", "Card %1 of %2").arg(index + 1).arg(MindReader::kCards));
-        const std::vector<int> numbers = MindReader::cardNumbers(game.currentCard());
-        p.setFont(style::font(22, true));
-        p.setPen(style::kInk);
-        const qreal cellW = card.width() / 8.0;
-        const qreal cellH = (card.height() - 56) / 4.0;
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            const QRectF cell(card.left() + (i % 8) * cellW, card.top() + 48 + (i / 8) * cellH, cellW, cellH);
-            p.drawText(cell, Qt::AlignCenter, QString::number(numbers[i]));
-        }
         p.setPen(style::kHeaderText);
         p.setFont(style::font(20, true));
         p.drawText(QRectF(0, 318, width(), 30), Qt::AlignCenter,
@@ -135,6 +129,31 @@ class AdivinaBoard : public QWidget {
         p.setPen(style::kYellow);
         p.drawText(QRectF(0, 352, width(), 30), Qt::AlignCenter,
                    w_.text("S = sí      N = no", "Y = yes      N = no"));
+    }
+
+    // Card `bit`: its colour, its band and its numbers.
+    QPixmap paintFace(int bit) const {
+        QPixmap pixmap((kCardRect.size() + QSizeF(2 * kCardMargin, 2 * kCardMargin)).toSize());
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF card(kCardMargin, kCardMargin, kCardRect.width(), kCardRect.height());
+        const QColor colour = kCardColours[bit];
+        style::paintCard(p, card, style::kCard, colour, 14);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawRoundedRect(QRectF(card.left(), card.top(), card.width(), 40), 14, 14);
+        p.drawRect(QRectF(card.left(), card.top() + 20, card.width(), 20));
+        const std::vector<int> numbers = MindReader::cardNumbers(bit);
+        p.setFont(style::font(22, true));
+        p.setPen(style::kInk);
+        const qreal cellW = card.width() / 8.0;
+        const qreal cellH = (card.height() - 56) / 4.0;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const QRectF cell(card.left() + (i % 8) * cellW, card.top() + 48 + (i / 8) * cellH, cellW, cellH);
+            p.drawText(cell, Qt::AlignCenter, QString::number(numbers[i]));
+        }
+        return pixmap;
     }
 
     void paintAnswer(QPainter& p) {
@@ -173,7 +192,10 @@ class AdivinaBoard : public QWidget {
                    w_.text("F2 o Intro: otra vez", "F2 or Enter: again"));
     }
 
+    static constexpr qreal kCardMargin = 6;  // room for the card's shadow
+    static inline const QRectF kCardRect{40, 34, 520, 265};
     TFAdivina& w_;
+    std::array<QPixmap, MindReader::kCards> faces_;
 };
 
 TFAdivina::TFAdivina(PastimeContext& context, QWidget* parent)

@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 
 #include "core/foundation/cp1252.h"
 #include "gui/foundation/typing_keys.h"
@@ -24,11 +26,13 @@ QString capText(char c) {
     return toQString(std::string(1, static_cast<char>(cp1252Upper(static_cast<unsigned char>(c)))));
 }
 
-void paintCap(QPainter& p, const QRectF& r, const QString& letter, const QColor& fill, const QColor& ink) {
-    style::paintCard(p, r, fill, fill.darker(140), 8);
-    p.setPen(ink);
-    p.setFont(style::font(24, true));
-    p.drawText(r, Qt::AlignCenter, letter);
+// A keycap without its letter, drawn once per colour when the board is made.
+QPixmap blankCap(const QColor& fill) {
+    QPixmap pixmap(kCap + 6, kCap + 6);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    style::paintCard(p, QRectF(1, 1, kCap, kCap), fill, fill.darker(140), 8);
+    return pixmap;
 }
 
 }  // namespace
@@ -38,6 +42,9 @@ class MemoriaBoard : public QWidget {
     explicit MemoriaBoard(TFMemoria& window) : QWidget(&window), w_(window) {
         setObjectName(QStringLiteral("PanelMemoria"));
         setFixedSize(640, 360);
+        for (const QColor& c : {style::kYellow, style::kGood, style::kBad, style::kBoardLine, style::kCard,
+                                style::kAccent, style::kCyan, style::kPurple})
+            caps_[c.rgb()] = blankCap(c);
     }
 
   protected:
@@ -54,6 +61,7 @@ class MemoriaBoard : public QWidget {
         // Long sequences wrap onto a second row.
         const int perRow = std::min(n, 12);
         const qreal rowWidth = perRow * kCap + (perRow - 1) * kCapGap;
+        p.setFont(capFont_);
         for (int i = 0; i < n; ++i) {
             const int row = i / 12;
             const QRectF cap((width() - rowWidth) / 2 + (i % 12) * (kCap + kCapGap), 120 + row * (kCap + 14),
@@ -99,10 +107,20 @@ class MemoriaBoard : public QWidget {
     }
 
   private:
+    // A key repaints only caps from the cache and their letters.
+    void paintCap(QPainter& p, const QRectF& r, const QString& letter, const QColor& fill,
+                  const QColor& ink) {
+        p.drawPixmap(r.topLeft() - QPointF(1, 1), caps_.at(fill.rgb()));
+        if (letter.isEmpty()) return;
+        p.setPen(ink);
+        p.drawText(r, Qt::AlignCenter, letter);
+    }
+
     void paintIntro(QPainter& p) {
         // A row of keycaps as the title picture.
         const QString word = w_.text("MEMORIA", "MEMORY");
         const qreal total = word.size() * (kCap + kCapGap) - kCapGap;
+        p.setFont(capFont_);
         const QColor colours[] = {style::kAccent, style::kYellow, style::kGood, style::kCyan, style::kPurple};
         for (int i = 0; i < word.size(); ++i)
             paintCap(p, QRectF((width() - total) / 2 + i * (kCap + kCapGap), 60 + (i % 2) * 8, kCap, kCap),
@@ -154,6 +172,8 @@ class MemoriaBoard : public QWidget {
     }
 
     TFMemoria& w_;
+    std::map<QRgb, QPixmap> caps_;
+    QFont capFont_ = style::font(24, true);
 };
 
 TFMemoria::TFMemoria(PastimeContext& context, QWidget* parent)
