@@ -455,6 +455,10 @@ enum class Txt : int {
     SettingsCannotRead,
     SettingsCannotSave,
     UserNameCannotBeStored,  // "%1": the longest name
+    // Help menu: the finger-position tips, the licence window and the missing voice library
+    MenuFingerPosition,
+    LicenseMissing,      // "%1": the places looked in
+    VoicePluginMissing,  // "%1": the library's file, "%2": the program's folder
     Count_
 };
 
