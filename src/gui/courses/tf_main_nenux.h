@@ -104,6 +104,10 @@ class TFMainNenux : public QDialog {
     bool handsShown() const;
     void applyColors();
     void setExplanation(const std::string& cp1252);
+    // Puts the explanation where all of it shows: beside or under the hands or the keyboard, in the
+    // largest font that fits.
+    void layoutExplanation();
+    QRect explanationFigure() const;
     void startVisibleTimers();
     void stopTimers();
 

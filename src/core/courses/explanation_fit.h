@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where the children's course puts a lesson's explanation, and at which size, so all of it shows:
+// the largest font, from the design size down, at which the wrapped text fits one of the free areas
+// around the hands or the keyboard (the first such area when several do).
+
+#include <functional>
+#include <vector>
+
+namespace teclora {
+
+struct FitArea {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct ExplanationFit {
+    int area = -1;       // index into the areas; -1 when there is none to use
+    int pixels = 0;      // font size
+    bool whole = false;  // false: even the smallest size leaves lines out (the largest area is used)
+};
+
+// `textHeight(pixels, width)`: the height of the text wrapped at `width` in a font of `pixels`.
+ExplanationFit fitExplanation(const std::vector<FitArea>& areas, int largestPixels, int smallestPixels,
+                              const std::function<int(int pixels, int width)>& textHeight);
+
+// The free areas of the children's stage (stage coordinates): below the picture across the stage, and
+// the column to the right of the picture from `top` down. With no picture (`figure` empty) the one
+// area is everything below `top`.
+std::vector<FitArea> explanationAreas(int stageWidth, int stageHeight, int top, const FitArea& figure);
+
+}  // namespace teclora
