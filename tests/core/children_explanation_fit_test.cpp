@@ -24,8 +24,8 @@ TEST(ExplanationFit, LargestSizeThatFitsAndTheFirstAreaWhereItDoes) {
         int area, pixels;
     } cases[] = {
         {60, 1, 0, 16},    // one short line: under the picture, full size
-        {480, 6, 1, 16},   // six lines do not fit 90 pixels at 16 but fit the column
-        {900, 11, 1, 13},  // eleven long lines: the column, a little smaller
+        {480, 6, 1, 15},   // six lines fit neither area at 16; the column at 15
+        {900, 11, 1, 12},  // eleven long lines: the column, smaller still
     };
     for (const auto& c : cases) {
         const ExplanationFit fit = fitExplanation(areas, 16, 10, measure(c.chars, c.lines));

@@ -50,6 +50,8 @@ class LetterGameWindow : public QDialog {
 
     QTimer& timer1() { return timer1_; }
     bool animating() const { return frameTimer_.isActive(); }
+    // The plates under the texts, as the texts stand now.
+    std::vector<QRect> plateRects() const;
 
   protected:
     LetterGameWindow(WindowServices& services, const Layout& layout, QWidget* parent);
@@ -74,9 +76,6 @@ class LetterGameWindow : public QDialog {
 
     // A rounded plate of `colour` drawn behind the texts of `labels`, so they read on any picture.
     void addPlate(std::vector<QLabel*> labels, const QColor& colour);
-    // The plates' rectangles as the labels' texts stand now (tests look at them).
-    std::vector<QRect> plateRects() const;
-
     LetterGameSetup setup() const;
     // Starts the frame clock so the play area animates until paintGame says it is still.
     void animate();
