@@ -80,7 +80,7 @@ TEST(HelpTexts, MissingVoiceLibrarySaysWhatRestoresIt) {
     }
     EXPECT_NE(voicePluginMissingMessage(language, "/usr/lib/teclora").find("install"), std::string::npos);
     language.setLanguage(kSpanish);
-    EXPECT_NE(voicePluginMissingMessage(language, "/x").find("instale"), std::string::npos);
+    EXPECT_NE(voicePluginMissingMessage(language, "/x").find("vuelva a instalar"), std::string::npos);
     // A folder that looks like a placeholder is written as it is.
     EXPECT_NE(voicePluginMissingMessage(language, "/tmp/%2%1").find("en /tmp/%2%1."), std::string::npos);
 }

@@ -65,5 +65,25 @@ TEST(ExplanationFit, AreasLieBesideAndUnderThePictureAndNeverOverIt) {
     EXPECT_EQ(explanationAreas(1024, 500, 194, {0, 194, 1020, 290}).size(), 0u);
 }
 
+TEST(ExplanationFit, ProseWrappedInTheSourceFlowsAgain) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        // Heading kept; a line cut mid-sentence joins the next; a new sentence keeps its line.
+        {"Lecci\xF3n 1: ASDF\r\nMano izquierda: la A con el me\xF1ique y\r\nla F con el \xEDndice.\r\nAl "
+         "final.",
+         "Lecci\xF3n 1: ASDF\nMano izquierda: la A con el me\xF1ique y la F con el \xEDndice.\nAl final."},
+        // Accented small letters go on too; a capital after an unfinished line starts its own.
+        {"T\r\nuno dos\r\n\xE9l tres\r\nCuatro", "T\nuno dos \xE9l tres\nCuatro"},
+        // Lines that end a sentence, empty lines and bare CR or LF keep their breaks.
+        {"T\nuno.\n\ndos:\rtres", "T\nuno.\n\ndos:\ntres"},
+        // The first line never joins the second.
+        {"sin fin\nde nada", "sin fin\nde nada"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(reflowExplanation(c.in), c.out) << c.in;
+}
+
 }  // namespace
 }  // namespace teclora

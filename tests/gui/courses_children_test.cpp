@@ -101,10 +101,11 @@ class ChildrenCourseTest : public QObject {
         const struct {
             const char* lesson;
             const char* firstLine;
-        } lessons[] = {{"MnuLec1", "Lección 1. Las teclas guía"},
-                       {"MnuLec11", "Lección 11."},
-                       {"MnuLecFij1", "Lección 1: \"ASDF\" \"JKLÑ\""},
-                       {"MnuLecFij20", "Lección 20"}};
+            const char* lastWords;
+        } lessons[] = {{"MnuLec1", "Lección 1. Las teclas guía", "encontrar la posición sin mirar."},
+                       {"MnuLec11", "Lección 11.", ""},
+                       {"MnuLecFij1", "Lección 1: \"ASDF\" \"JKLÑ\"", "\"sala\", \"falla\" o \"alfalfa\"."},
+                       {"MnuLecFij20", "Lección 20", ""}};
         const QSize sizes[] = {w.minimumSize(), QSize(1024, 600), QSize(1280, 900)};
         for (const char* view : {"MnuVerManos", "MnuVerTeclado", "MnuNoVer"}) {
             fx.action(view)->trigger();
@@ -120,7 +121,9 @@ class ChildrenCourseTest : public QObject {
                     const QString text = label->text();
                     QVERIFY2(text.startsWith(QString::fromUtf8(lesson.firstLine)),
                              qPrintable(where + ": " + text.left(40)));
-                    QVERIFY2(text.count('\n') >= 4, qPrintable(where));
+                    QVERIFY2(text.simplified().endsWith(QString::fromUtf8(lesson.lastWords)),
+                             qPrintable(where));
+                    QVERIFY2(text.count('\n') >= 1, qPrintable(where));
                     QVERIFY2(label->isVisible(), qPrintable(where));
                     QVERIFY2(stage->rect().contains(label->geometry()), qPrintable(where));
                     QVERIFY2(label->font().pixelSize() >= 10, qPrintable(where));

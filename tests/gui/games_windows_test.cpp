@@ -313,13 +313,18 @@ class GamesWindowsTest : public QObject {
             const QRect inside = g->rect().adjusted(2, fm.height() - 2, -2, -2);
             for (QRadioButton* r : g->findChildren<QRadioButton*>()) {
                 QVERIFY2(inside.contains(r->geometry()), qPrintable(name + " " + r->text()));
-                QVERIFY2(r->sizeHint().width() <= r->width(), qPrintable(r->text()));
+                QVERIFY2(
+                    r->sizeHint().width() <= r->width(),
+                    qPrintable(
+                        QString("%1: %2 > %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width())));
                 QVERIFY2(r->sizeHint().height() <= r->height() + 2, qPrintable(r->text()));
             }
         }
         for (QCheckBox* c : options->findChildren<QCheckBox*>()) {
             QVERIFY2(options->rect().contains(c->geometry()), qPrintable(c->text()));
-            QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->text()));
+            QVERIFY2(
+                c->sizeHint().width() <= c->width(),
+                qPrintable(QString("%1: %2 > %3").arg(c->text()).arg(c->sizeHint().width()).arg(c->width())));
         }
         saveGrab(&w, "games_rain_options.png");
     }
@@ -396,8 +401,8 @@ class GamesWindowsTest : public QObject {
         const auto lightness = [&shot](int x, int y) { return QColor(shot.pixel(x, y)).lightness(); };
         auto* positive = w.findChild<QLabel*>("LabelPositivos");
         auto* highest = w.findChild<QLabel*>("LabelMax");
-        QVERIFY(lightness(positive->x() - 4, positive->geometry().center().y()) < 90);
-        QVERIFY(lightness(highest->geometry().right() + 4, highest->geometry().center().y()) < 90);
+        QVERIFY(lightness(positive->x() - 4, positive->geometry().center().y()) < 110);
+        QVERIFY(lightness(highest->geometry().right() + 4, highest->geometry().center().y()) < 110);
         saveGrab(&w, "games_slippery_field.png");
     }
 

@@ -159,12 +159,13 @@ class HelpWindowTest : public QObject {
         Fixture fx;
         TForm1& w = fx.windows->form1();
         w.show();
+        const auto before = fx.dialogs.messages().size();  // the offscreen screen is "too small"
         const Seen seen = readHelpWindow(action(w.findChild<QMenu*>("mnuAyuda"), "mnuLicencia"));
         QCOMPARE(seen.title, QString("Licencia de uso"));
         QVERIFY(seen.text.startsWith(QStringLiteral("                    GNU GENERAL PUBLIC LICENSE")));
         QVERIFY(seen.text.contains(QStringLiteral("END OF TERMS AND CONDITIONS")));
         QVERIFY(seen.readOnly);
-        QVERIFY(fx.dialogs.messages().isEmpty());
+        QCOMPARE(fx.dialogs.messages().size(), before);
     }
 
     void licenceFromTheFirstReadablePlaceOrAMessage() {

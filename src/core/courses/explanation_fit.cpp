@@ -43,4 +43,34 @@ std::vector<FitArea> explanationAreas(int stageWidth, int stageHeight, int top, 
     return areas;
 }
 
+std::string reflowExplanation(const std::string& cp1252) {
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < cp1252.size(); ++i) {
+        const char c = cp1252[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += c;
+        }
+    }
+    // Small letters: a to z and the accented ones of the code page (from 0xDF on).
+    const auto small = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 'a' && b <= 'z') || b >= 0xDF;
+    };
+    std::string out = lines.front();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string& before = lines[i - 1];
+        const std::string& line = lines[i];
+        const std::size_t last = before.find_last_not_of(' ');
+        const bool sentenceEnds = last == std::string::npos ||
+                                  std::string_view(".:;!?").find(before[last]) != std::string_view::npos;
+        const bool goesOn = i > 1 && !sentenceEnds && !line.empty() && small(line.front());
+        out += goesOn ? " " : "\n";
+        out += line;
+    }
+    return out;
+}
+
 }  // namespace teclora

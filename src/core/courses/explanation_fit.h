@@ -5,6 +5,7 @@
 // around the hands or the keyboard (the first such area when several do).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace teclora {
@@ -27,5 +28,10 @@ ExplanationFit fitExplanation(const std::vector<FitArea>& areas, int largestPixe
 // the column to the right of the picture from `top` down. With no picture (`figure` empty) the one
 // area is everything below `top`.
 std::vector<FitArea> explanationAreas(int stageWidth, int stageHeight, int top, const FitArea& figure);
+
+// The explanation's lines as the label should break them: the source wraps its prose at a fixed
+// width, so a line that ends mid-sentence and goes on in small letters joins the next one; the
+// heading, sentences and lists keep their own lines. CP1252 in and out; line ends become LF.
+std::string reflowExplanation(const std::string& cp1252);
 
 }  // namespace teclora

@@ -268,10 +268,7 @@ void TFMainNenux::applyColors() {
 }
 
 void TFMainNenux::setExplanation(const std::string& cp1252) {
-    // Line ends as the label breaks them.
-    QString text = toQString(cp1252);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
-    labelExp_->setText(text);
+    labelExp_->setText(toQString(reflowExplanation(cp1252)));
     layoutExplanation();
 }
 

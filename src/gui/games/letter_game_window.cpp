@@ -63,8 +63,8 @@ void LetterGameWindow::build() {
                       (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 
     // White scores on the sky: a dark plate under each pair keeps them readable.
-    addPlate({scores_[0], scores_[1]}, QColor(27, 42, 107, 200));
-    addPlate({scores_[2], scores_[3]}, QColor(27, 42, 107, 200));
+    addPlate({scores_[0], scores_[1]}, QColor(27, 42, 107, 225));
+    addPlate({scores_[2], scores_[3]}, QColor(27, 42, 107, 225));
 
     panel1_ = new QFrame(this);
     panel1_->setObjectName("Panel1");

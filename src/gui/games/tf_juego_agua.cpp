@@ -61,6 +61,18 @@ QRadioButton* radioItem(QGroupBox* group, const QString& text, const QRect& geom
     return r;
 }
 
+// Lays the group's items out in one row under its heading, each as wide as its text; returns the
+// width the group needs for them and its heading.
+int rowOfItems(QGroupBox* group) {
+    int x = 8;
+    for (QRadioButton* r : group->findChildren<QRadioButton*>()) {
+        r->setGeometry(x, 17, r->sizeHint().width(), 22);
+        x += r->width() + 2;
+    }
+    const int heading = QFontMetrics(group->font()).horizontalAdvance(group->title().trimmed()) + 20;
+    return std::max(x + 4, heading);
+}
+
 }  // namespace
 
 TFJuegoAgua::TFJuegoAgua(WindowServices& services, QWidget* parent)
@@ -138,38 +150,41 @@ void TFJuegoAgua::build() {
     playPause->addButton(speedBtnPausa_);
 
     // The options: the two radio groups stacked on the left, each with its items in one row, the
-    // letters on the right; every box whole inside the panel.
+    // letters on the right; every box whole inside the panel, each item as wide as its text.
     panelConLetras_ = new QFrame(panelBottom_);
     panelConLetras_->setObjectName("PanelConLetras");
-    panelConLetras_->setGeometry(196, 0, 389, 88);
+    panelConLetras_->setGeometry(194, 0, 391, 88);
     radioGroupNLetras_ = radioGroup(panelConLetras_, "RadioGroupNLetras",
-                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 0, 196, 43));
+                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 0, 200, 43));
     for (int i = 0; i < 4; ++i)
-        sizes_[static_cast<size_t>(i)] =
-            radioItem(radioGroupNLetras_, QString::number(3 + i), QRect(10 + i * 46, 17, 44, 22));
+        sizes_[static_cast<size_t>(i)] = radioItem(radioGroupNLetras_, QString::number(3 + i), QRect());
     sizes_[2]->setChecked(true);
     radioGroupModalidad_ = radioGroup(panelConLetras_, "RadioGroupModalidad",
-                                      QStringLiteral("Niveles del juego "), QRect(0, 44, 196, 43));
+                                      QStringLiteral("Niveles del juego "), QRect(0, 44, 200, 43));
     const char* const levelNames[3] = {"Novato", "Normal", "Experto"};
     for (int i = 0; i < 3; ++i)
-        levels_[static_cast<size_t>(i)] =
-            radioItem(radioGroupModalidad_, levelNames[i], QRect(6 + i * 63, 17, 64, 22));
+        levels_[static_cast<size_t>(i)] = radioItem(radioGroupModalidad_, levelNames[i], QRect());
     levels_[1]->setChecked(true);
+    const int groupWidth = std::max(rowOfItems(radioGroupNLetras_), rowOfItems(radioGroupModalidad_));
+    radioGroupNLetras_->resize(groupWidth, 43);
+    radioGroupModalidad_->resize(groupWidth, 43);
+    const int right = groupWidth + 6;
+    const int rightWidth = panelConLetras_->width() - right - 1;
     checkLetras_ = checkBox(panelConLetras_, "CheckLetras", QStringLiteral("Con todas las letras al azar"),
-                            QRect(202, 2, 186, 24));
+                            QRect(right, 2, rightWidth, 24));
     checkLetras_->setChecked(true);
     connect(checkLetras_, &QCheckBox::clicked, this, [this] { CheckLetrasClick(); });
-    labelLetras_ =
-        gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false), QRect(204, 31, 44, 24));
+    labelLetras_ = gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false),
+                             QRect(right + 2, 31, 44, 24));
     labelLetras_->setText(QStringLiteral("Letras:"));
     editLetras_ = new QLineEdit(panelConLetras_);
     editLetras_->setObjectName("EditLetras");
     editLetras_->setFont(comicFont(13, false));
-    editLetras_->setGeometry(250, 31, 134, 24);
+    editLetras_->setGeometry(right + 48, 31, rightWidth - 50, 24);
     labelLetras_->hide();
     editLetras_->hide();
     cbConPalabras_ = checkBox(panelConLetras_, "CBConPalabras", QStringLiteral("Usar palabras reales"),
-                              QRect(202, 60, 186, 24));
+                              QRect(right, 60, rightWidth, 24));
     connect(cbConPalabras_, &QCheckBox::clicked, this, [this] { CBConPalabrasClick(); });
     showPlaying(false);
 }
