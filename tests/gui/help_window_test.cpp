@@ -72,7 +72,8 @@ Seen readHelpWindow(QAction* action) {
         seen.memoWidth = memo->width();
         auto* image = w->findChild<QLabel*>("ImgAyuda");
         seen.picture = image && !image->pixmap().isNull();
-        w->grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("help_window.png"));
+        w->grab().save(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral("help_%1.png").arg(action->objectName())));
         w->findChild<QPushButton*>("BtnCerrar")->click();
     };
     QTimer::singleShot(0, look);

@@ -97,6 +97,8 @@ HelpWindow::HelpWindow(const QString& title, const QString& text, const QString&
         QStringLiteral("QPlainTextEdit { color: #1F2A44; background: #FBFAF4;"
                        " border: 1px solid #C9CED6; border-radius: 4px; padding: 6px; }"));
     memo->setLineWrapMode(fixedPitch ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    // Wrapped text never needs to scroll sideways.
+    if (!fixedPitch) memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->addWidget(memo, 1);
     layout->addLayout(body, 1);
 
