@@ -282,6 +282,11 @@ void TFMainNenux::layoutExplanation() {
     if (!built_) return;
     const QRect figure = explanationFigure();
     const int top = words_->y() + words_->lineHeight();
+    // Every new word lays the window out again; the explanation moves only when something it
+    // depends on changed.
+    ExplanationPlace place{labelExp_->text(), stage_->size(), figure, top};
+    if (place == explanationPlace_) return;
+    explanationPlace_ = std::move(place);
     const std::vector<FitArea> areas = explanationAreas(
         stage_->width(), stage_->height(), top, {figure.x(), figure.y(), figure.width(), figure.height()});
     const QString text = labelExp_->text();
