@@ -11,6 +11,7 @@
 
 #include "core/app/modes.h"
 #include "core/app/program_context.h"
+#include "core/content/course_material.h"
 #include "core/courses/children_course.h"
 #include "core/courses/children_keyboard.h"
 #include "core/foundation/cp1252.h"
@@ -86,6 +87,68 @@ class ChildrenCourseTest : public QObject {
     }
 
   private slots:
+    // Every lesson's explanation shows whole, in every view and at the smallest window: the label
+    // holds all its wrapped lines, stays on the stage and off the hands picture or the keyboard.
+    void explanationShowsWhole() {
+        Fixture fx;
+        TFMainNenux& w = fx.window();
+        w.classicTables = []() -> const LessonSetTables& { return courseMaterial().lessonSet(0, 0); };
+        w.show();
+        auto* stage = w.findChild<QWidget*>("Stage");
+        auto* label = w.findChild<QLabel*>("LabelExp");
+        auto* hands = w.findChild<QWidget*>("imgManos");
+        auto* keyboard = w.findChild<QWidget*>("PanelTeclado");
+        const struct {
+            const char* lesson;
+            const char* firstLine;
+            const char* lastWords;
+        } lessons[] = {{"MnuLec1", "Lección 1. Las teclas guía", "encontrar la posición sin mirar."},
+                       {"MnuLec11", "Lección 11.", ""},
+                       {"MnuLecFij1", "Lección 1: \"ASDF\" \"JKLÑ\"", "\"sala\", \"falla\" o \"alfalfa\"."},
+                       {"MnuLecFij20", "Lección 20", ""}};
+        const QSize sizes[] = {w.minimumSize(), QSize(1024, 600), QSize(1280, 900)};
+        for (const char* view : {"MnuVerManos", "MnuVerTeclado", "MnuNoVer"}) {
+            fx.action(view)->trigger();
+            for (const QSize& size : sizes) {
+                w.resize(size);
+                for (const auto& lesson : lessons) {
+                    fx.action(lesson.lesson)->trigger();
+                    const QString where = QString("%1 %2x%3 %4")
+                                              .arg(view)
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(lesson.lesson);
+                    const QString text = label->text();
+                    QVERIFY2(text.startsWith(QString::fromUtf8(lesson.firstLine)),
+                             qPrintable(where + ": " + text.left(40)));
+                    QVERIFY2(text.simplified().endsWith(QString::fromUtf8(lesson.lastWords)),
+                             qPrintable(where));
+                    QVERIFY2(text.count('\n') >= 1, qPrintable(where));
+                    QVERIFY2(label->isVisible(), qPrintable(where));
+                    QVERIFY2(stage->rect().contains(label->geometry()), qPrintable(where));
+                    QVERIFY2(label->font().pixelSize() >= 10, qPrintable(where));
+                    const int needed =
+                        QFontMetrics(label->font())
+                            .boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text)
+                            .height();
+                    QVERIFY2(needed <= label->height(),
+                             qPrintable(where + QString(": %1 of %2").arg(needed).arg(label->height())));
+                    QRect figure;
+                    if (hands->isVisibleTo(&w))
+                        figure = QRect(hands->mapTo(stage, QPoint(0, 0)), hands->size());
+                    if (keyboard->isVisibleTo(&w)) figure = keyboard->geometry();
+                    QVERIFY2(!label->geometry().intersects(figure), qPrintable(where));
+                }
+            }
+        }
+        fx.action("MnuVerManos")->trigger();
+        w.resize(w.minimumSize());
+        fx.action("MnuLecFij1")->trigger();
+        saveGrab(&w, "children_explanation_classic_lesson1.png");
+        fx.action("MnuLec1")->trigger();
+        saveGrab(&w, "children_explanation_trainer_lesson1.png");
+    }
+
     void opensWithTheFirstTrainerLesson() {
         Fixture fx;
         TFMainNenux& w = fx.window();

@@ -4,9 +4,12 @@
 // or away, and each step repainting only what it moved.
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
+#include <set>
 
 #include "core/app/modes.h"
 #include "core/app/program_context.h"
@@ -16,6 +19,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/games/game_look.h"
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
@@ -285,6 +289,156 @@ class GamesWindowsTest : public QObject {
         QVERIFY(!w.game().running());
         QVERIFY(!w.timer1().isActive());
         QVERIFY(w.findChild<QWidget*>("ButtonComenzar")->isVisible());
+    }
+
+    // The options panel shows every box whole: each group inside the panel, each item inside its
+    // group under the heading, no caption wider than its control; headings as big as the items.
+    void letterRainOptionsShowWhole() {
+        Fixture fx;
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        w.show();
+        auto* bottom = w.findChild<QWidget*>("PanelInferior");
+        auto* options = w.findChild<QWidget*>("PanelConLetras");
+        QVERIFY(bottom && options);
+        QVERIFY(w.rect().contains(bottom->geometry()));
+        QVERIFY(bottom->rect().contains(options->geometry()));
+        const QList<QGroupBox*> groups = options->findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 2);
+        for (QGroupBox* g : groups) {
+            const QString name = g->objectName();
+            QVERIFY2(options->rect().contains(g->geometry()), qPrintable(name));
+            QVERIFY2(g->font().pixelSize() >= 12, qPrintable(name));
+            const QFontMetrics fm(g->font());
+            QVERIFY2(fm.horizontalAdvance(g->title().trimmed()) + 16 <= g->width(), qPrintable(name));
+            const QRect inside = g->rect().adjusted(2, fm.height() - 2, -2, -2);
+            for (QRadioButton* r : g->findChildren<QRadioButton*>()) {
+                QVERIFY2(inside.contains(r->geometry()), qPrintable(name + " " + r->text()));
+                QVERIFY2(
+                    r->sizeHint().width() <= r->width(),
+                    qPrintable(
+                        QString("%1: %2 > %3").arg(r->text()).arg(r->sizeHint().width()).arg(r->width())));
+                QVERIFY2(r->sizeHint().height() <= r->height() + 2, qPrintable(r->text()));
+            }
+        }
+        for (QCheckBox* c : options->findChildren<QCheckBox*>()) {
+            QVERIFY2(options->rect().contains(c->geometry()), qPrintable(c->text()));
+            QVERIFY2(
+                c->sizeHint().width() <= c->width(),
+                qPrintable(QString("%1: %2 > %3").arg(c->text()).arg(c->sizeHint().width()).arg(c->width())));
+        }
+        saveGrab(&w, "games_rain_options.png");
+    }
+
+    // Play and Pausa are one group: the one that is down shows it, and clicking it keeps it down.
+    void letterRainPlayAndPauseShowWhichIsDown() {
+        Fixture fx;
+        TFJuegoAgua& w = fx.windows->juegoAgua();
+        w.show();
+        w.BtnComenzarClick();
+        auto* play = w.findChild<QAbstractButton*>("SpeedBtnPlay");
+        auto* pause = w.findChild<QAbstractButton*>("SpeedBtnPausa");
+        QVERIFY(play && pause);
+        QVERIFY(play->isChecked());
+        QVERIFY(!pause->isChecked());
+        const QImage playDown = play->grab().toImage();
+        const QImage pauseUp = pause->grab().toImage();
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QVERIFY(w.game().paused());
+        QVERIFY(pause->isChecked());
+        QVERIFY(!play->isChecked());
+        QCOMPARE(runningTimers(w), QStringList());
+        saveGrab(&w, "games_rain_paused.png");
+        // The look changes with the state, for both buttons.
+        QVERIFY(play->grab().toImage() != playDown);
+        QVERIFY(pause->grab().toImage() != pauseUp);
+        QTest::mouseClick(pause, Qt::LeftButton);  // down already: stays down, still paused
+        QVERIFY(pause->isChecked());
+        QVERIFY(w.game().paused());
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(play->isChecked());
+        QVERIFY(!pause->isChecked());
+        QVERIFY(!w.game().paused());
+        QVERIFY(play->grab().toImage() == playDown);
+    }
+
+    // The slippery letter's field keeps clear of the message and the scores, which stand on plates
+    // that set them off from the sky.
+    void slipperyLetterFieldClearOfTheTexts() {
+        Fixture fx;
+        TFLetraEscurridiza& w = fx.windows->letraEscurridiza();
+        w.show();
+        w.ButtonComenzarClick();
+        w.timer1().stop();
+        const QRect field = TFLetraEscurridiza::letterField();
+        const std::vector<QRect> plates = w.plateRects();
+        QCOMPARE(plates.size(), size_t(3));  // the two pairs of scores and the message
+        for (const QRect& plate : plates) {
+            QVERIFY(!plate.isNull());
+            QVERIFY2(!plate.intersects(field), qPrintable(QString("%1,%2 %3x%4")
+                                                              .arg(plate.x())
+                                                              .arg(plate.y())
+                                                              .arg(plate.width())
+                                                              .arg(plate.height())));
+        }
+        for (const char* name :
+             {"LabelPositivos", "LabelNegativos", "LabelTotal", "LabelMax", "LabelMensaje"}) {
+            auto* l = w.findChild<QLabel*>(name);
+            const QRect text = QFontMetrics(l->font()).boundingRect(
+                l->geometry(), int(l->alignment()) | Qt::TextExpandTabs, l->text());
+            QVERIFY2(!text.intersects(field), name);
+            bool covered = false;
+            for (const QRect& plate : plates) covered = covered || plate.contains(text);
+            QVERIFY2(covered, name);
+        }
+        // Every letter, with its descender or accent, lands wholly inside the field.
+        for (int i = 0; i < 60; ++i) {
+            w.Timer1Timer();
+            QVERIFY2(field.contains(w.letterRect()),
+                     qPrintable(QString::number(static_cast<unsigned char>(w.game().letter()))));
+        }
+        // White scores on a dark plate, the navy message on a light one.
+        const QImage shot = w.grab().toImage();
+        const auto lightness = [&shot](int x, int y) { return QColor(shot.pixel(x, y)).lightness(); };
+        auto* positive = w.findChild<QLabel*>("LabelPositivos");
+        auto* highest = w.findChild<QLabel*>("LabelMax");
+        QVERIFY(lightness(positive->x() - 4, positive->geometry().center().y()) < 110);
+        QVERIFY(lightness(highest->geometry().right() + 4, highest->geometry().center().y()) < 110);
+        saveGrab(&w, "games_slippery_field.png");
+    }
+
+    // At every height of its bobbing, the row's letters (descenders and all) ride above the sea.
+    void navigatingRowStaysAboveTheSea() {
+        Fixture fx;
+        TFLetraNavegante& w = fx.windows->letraNavegante();
+        w.show();
+        w.findChild<QCheckBox*>("CheckLetras")->setChecked(false);
+        w.findChild<QLineEdit*>("EditLetras")->setText(QString::fromUtf8("gjpqyñfh"));
+        const QImage sea = gamePicture("navigating_background.svg", QSize(616, 303 - 64), 1.0).toImage();
+        // The sea's first row in column x: the first pixel from the top that is not sky.
+        const auto seaTop = [&sea](int x) {
+            for (int y = 0; y < sea.height(); ++y)
+                if (QColor(sea.pixel(x, y)).red() < 120) return y;
+            return sea.height();
+        };
+        QVERIFY(seaTop(300) < sea.height());  // there is a sea to ride on
+        w.ButtonComenzarClick();
+        w.timer1().stop();
+        std::set<int> tops;
+        for (int i = 0; i < 12 && w.game().running(); ++i) {
+            w.Timer1Timer();
+            const QRectF ink = w.rowInkRect();
+            tops.insert(w.game().rowTop());
+            for (int x = std::max(0, int(ink.left())); x < std::min(616, int(ink.right())); x += 2)
+                QVERIFY2(ink.bottom() < seaTop(x), qPrintable(QString("top %1, x %2: ink to %3, sea at %4")
+                                                                  .arg(w.game().rowTop())
+                                                                  .arg(x)
+                                                                  .arg(ink.bottom())
+                                                                  .arg(seaTop(x))));
+            // Type the row down so it never reaches the left side.
+            while (w.game().row().size() > 2) type(&w, toQString(w.game().row().substr(0, 1)));
+        }
+        QCOMPARE(tops, (std::set<int>{-10, 10, 30, 50}));
+        saveGrab(&w, "games_navigating_row.png");
     }
 
     void letterGamesWaitWithoutTimersAndAnimateOnlyTheirPlayArea() {

@@ -1,11 +1,16 @@
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <QtTest>
+#include <set>
 
+#include "core/courses/children_course.h"
 #include "core/foundation/cp1252.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/tf_mensajes.h"
@@ -86,6 +91,44 @@ class MessageBoxTest : public QObject {
         auto* text = box.findChild<QLabel*>(QStringLiteral("lblTexto"));
         QCOMPARE(text->text(),
                  QString::fromUtf8("\nNo se ha podido leer /home/łukasz/日本.txt\nInténtelo de nuevo"));
+    }
+
+    // The children's statistics separate names and figures with one to three tabs: the box shows them
+    // as a table, every figure starting in the same column, and grows to hold it.
+    void tabbedFiguresStandInOneColumn() {
+        ChildrenStatistics stats;
+        stats.lesson = 3;
+        stats.wordsShown = 5;
+        stats.hits = 30;
+        stats.errors = 10;
+        stats.seconds = 120;
+        const QString message = toQString(childrenStatisticsMessage(stats));
+        TFMensajes box(0);
+        box.prepareMessage(message, MessageKind::Information);
+        auto* text = box.findChild<QLabel*>(QStringLiteral("lblTexto"));
+        QCOMPARE(text->textFormat(), Qt::RichText);
+        QTextDocument doc;
+        doc.setDefaultFont(text->font());
+        doc.setHtml(text->text());
+        QTextTable* table = nullptr;
+        for (QTextFrame* f : doc.rootFrame()->childFrames())
+            if (auto* t = qobject_cast<QTextTable*>(f)) table = t;
+        QVERIFY(table);
+        QStringList values;
+        std::set<int> columns;
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextTableCell cell = table->cellAt(row, 1);
+            if (cell.columnSpan() > 1 || cell.column() != 1) continue;
+            const QTextBlock block = cell.firstCursorPosition().block();
+            values << block.text();
+            columns.insert(qRound(doc.documentLayout()->blockBoundingRect(block).x()));
+        }
+        QCOMPARE(values, (QStringList{"3 (aleatoria)", "4", "10 (25 %)", "30", "15 ppm", "2 min. 0 seg."}));
+        QCOMPARE(columns.size(), size_t(1));
+        // The whole table fits the box.
+        QVERIFY(text->width() >= text->sizeHint().width());
+        QVERIFY(text->height() >= text->sizeHint().height());
+        box.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("message_box_statistics.png"));
     }
 
     void longTextWrapsAtTheMemoWidthAndTheBoxGrows() {

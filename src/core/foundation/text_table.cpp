@@ -664,6 +664,25 @@ constexpr Entry kEntries[] = {
     {Txt::KeypadNumLockHint, "Active «Bloq Num» para usar el teclado numérico",
      "Turn «Num Lock» on to use the numeric keypad"},
     {Txt::FontDialogColour, "&Color del texto...", "Text &color..."},
+    // Help menu: the finger-position tips, the licence window and the missing voice library
+    {Txt::MenuFingerPosition, "Posición de los dedos...", "Finger position..."},
+    {Txt::LicenseMissing,
+     "No se encuentra el texto de la licencia (se ha buscado en: %1).\r\n\r\nTeclora es software libre: "
+     "puede redistribuirlo y modificarlo según los términos de la Licencia Pública General de GNU, "
+     "versión 3 o (a su elección) cualquier versión posterior. Su texto completo está en "
+     "https://www.gnu.org/licenses/gpl-3.0.html",
+     "The text of the licence cannot be found (looked in: %1).\r\n\r\nTeclora is free software: you can "
+     "redistribute it and modify it under the terms of the GNU General Public License, version 3 or (at "
+     "your option) any later version. Its full text is at https://www.gnu.org/licenses/gpl-3.0.html"},
+    {Txt::VoicePluginMissing,
+     "No se encuentra la biblioteca de voz que lee en voz alta la letra que se debe pulsar: el archivo "
+     "%1, que va junto al programa, en %2.\r\n\r\nPara recuperarla, vuelva a instalar el paquete teclora "
+     "(por ejemplo: sudo apt install --reinstall teclora). La biblioteca necesita además el paquete "
+     "libespeak-ng1 (sudo apt install libespeak-ng1).",
+     "The voice library that reads aloud the letter to be pressed cannot be found: the file %1, which "
+     "goes beside the program, in %2.\r\n\r\nTo restore it, install the teclora package again (for "
+     "example: sudo apt install --reinstall teclora). The library also needs the libespeak-ng1 package "
+     "(sudo apt install libespeak-ng1)."},
 };
 
 static_assert(std::size(kEntries) == static_cast<std::size_t>(kTextCount),

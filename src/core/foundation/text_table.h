@@ -458,6 +458,10 @@ enum class Txt : int {
     // Num Lock for the keypad course, and the typing zone's colour in the font dialog
     KeypadNumLockHint,  // shown by the keyboard guide where the program cannot switch Num Lock on
     FontDialogColour,   // the font dialog's colour button
+    // Help menu: the finger-position tips, the licence window and the missing voice library
+    MenuFingerPosition,
+    LicenseMissing,      // "%1": the places looked in
+    VoicePluginMissing,  // "%1": the library's file, "%2": the program's folder
     Count_
 };
 

@@ -70,6 +70,14 @@ SlipperyLetter::Place SlipperyLetter::place(int clientWidth, int clientHeight, i
     return {left, top};
 }
 
+SlipperyLetter::Place SlipperyLetter::placeInField(int fieldLeft, int fieldTop, int fieldWidth,
+                                                   int fieldHeight, int letterWidth, int letterHeight) {
+    // below(n) draws 0..n-1: one more than the free room, so both edges can be reached.
+    const int left = fieldLeft + random_.below(fieldWidth - letterWidth + 1);
+    const int top = fieldTop + random_.below(fieldHeight - letterHeight + 1);
+    return {left, top};
+}
+
 void NavigatingLetter::start() {
     score_ = {};
     row_.clear();

@@ -49,6 +49,10 @@ class SlipperyLetter {
         int top;
     };
     Place place(int clientWidth, int clientHeight, int letterWidth, int letterHeight, int bottomPanelHeight);
+    // A place for the letter's box wholly inside a field of the play area kept clear of the texts (at
+    // the field's corner when the box is the larger).
+    Place placeInField(int fieldLeft, int fieldTop, int fieldWidth, int fieldHeight, int letterWidth,
+                       int letterHeight);
 
   private:
     RandomGenerator& random_;

@@ -22,6 +22,7 @@
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
+#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/after_first_paint.h"
@@ -432,6 +433,7 @@ void TForm1::ApplyLanguage() {
     caption("mnuVerInfantil", Txt::MenuUseChildrenVersion);
     caption("mnuComoSeUsa", Txt::MenuShortHelp);
     caption("mnuAcerca", Txt::MenuAbout);
+    applyHelpMenuLanguage(mnuAyuda_, lang);
     caption("mnuLluviaLetras", Txt::MenuGameLetterRain);
     caption("mnuLetraNavegante", Txt::MenuGameSailingLetter);
     caption("mnuLetraEscurridiza", Txt::MenuGameSlipperyLetter);

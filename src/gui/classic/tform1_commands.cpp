@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QUrl>
 
-#include "core/games/pastime_entries.h"
+#include "core/app/help_texts.h"
 #include "core/app/modes.h"
 #include "core/content/external_lesson.h"
 #include "core/content/external_types.h"
@@ -24,6 +24,7 @@
 #include "core/content/prepare_lines.h"
 #include "core/foundation/file_system.h"
 #include "core/foundation/version.h"
+#include "core/games/pastime_entries.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
@@ -32,6 +33,7 @@
 #include "gui/classic/tform1.h"
 
 #include <filesystem>
+#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
@@ -317,6 +319,9 @@ void TForm1::buildHelpMenu() {
         });
     });
     mnuAyuda_->addSeparator();
+    addHelpItems(mnuAyuda_, this, services_.context.language, services_.dialogs,
+                 [this] { engine_.stopTimers(); });
+    mnuAyuda_->addSeparator();
     QAction* about = mnuAyuda_->addAction(QString());
     about->setObjectName("mnuAcerca");
     connect(about, &QAction::triggered, this, [this] { command([this] { windows_.acercaAzul().exec(); }); });
@@ -435,8 +440,12 @@ void TForm1::toggleOption(ClassicOption option) {
                     break;
                 case ClassicOption::SonidosLetras:
                     if (!letterPlugin_) {
-                        // Without the voice library the item offers it instead, and never toggles.
+                        // Without the voice library the item says what restores it, and never toggles.
                         a->setChecked(false);
+                        showMessageText(
+                            voicePluginMissingMessage(services_.context.language,
+                                                      fromQString(QCoreApplication::applicationDirPath())),
+                            MessageKind::Information);
                         break;
                     }
                     engine_.options.readLetters = on;

@@ -30,6 +30,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/dialogs.h"
@@ -211,6 +212,9 @@ void TFCore::build() {
 
     mnuAyuda_ = menuBar_->addMenu(QStringLiteral("Ayuda"));
     mnuAyuda_->setObjectName("mnuAyuda");
+    // The classic window's help pages and licence, the same for both courses.
+    addHelpItems(mnuAyuda_, this, services_.context.language, services_.dialogs, [this] { command(); });
+    mnuAyuda_->addSeparator();
     mnuAyuda_->addAction(QStringLiteral("Acerca de..."), this, [this] {
         command();
         windows_.acercaAzul().exec();
@@ -524,6 +528,7 @@ void TFCore::FormShow() {
     labelUsuario_->setText(toQString(services_.context.userLabel));
     applySettings();
     rebuildMenus(false);
+    applyHelpMenuLanguage(mnuAyuda_, services_.context.language);
     if (trainerMode()) {
         StartTrainerText(1, false);
     } else {

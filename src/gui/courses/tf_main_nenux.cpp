@@ -13,6 +13,7 @@
 
 #include "core/content/text_file.h"
 #include "core/courses/children_keyboard.h"
+#include "core/courses/explanation_fit.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/text_table.h"
 #include "gui/app/tf_acerca_azul.h"
@@ -37,7 +38,9 @@ constexpr int kViewTag = 1000;
 constexpr int kOptionTag = 3000;
 constexpr int kMinimumWidth = 1024;
 constexpr int kMinimumHeight = 600;
-constexpr int kExplanationHeight = 80;
+// The explanation's design size, and the smallest it is set in to show whole.
+constexpr int kExplanationPixels = 16;
+constexpr int kExplanationSmallest = 10;
 
 QString q(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -124,17 +127,17 @@ void TFMainNenux::build() {
         circles_[i]->move(c.corner.x, c.corner.y);
         circles_[i]->hide();
     }
-    labelExp_ = new QLabel(panelManos_);
-    labelExp_->setObjectName("LabelExp");
-    labelExp_->setFont(comicFont(16, false));
-    labelExp_->setWordWrap(true);
-    labelExp_->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    labelExp_->setGeometry(8, kChildrenHandsHeight - kExplanationHeight, kChildrenHandsWidth - 16,
-                           kExplanationHeight - 4);
-
     panelTeclado_ = new ChildrenKeyboardPanel(stage_);
     panelTeclado_->setObjectName("PanelTeclado");
     panelTeclado_->hide();
+
+    // The explanation goes where the whole of it fits (layoutExplanation), over the stage.
+    labelExp_ = new QLabel(stage_);
+    labelExp_->setObjectName("LabelExp");
+    labelExp_->setTextFormat(Qt::PlainText);
+    labelExp_->setFont(comicFont(kExplanationPixels, false));
+    labelExp_->setWordWrap(true);
+    labelExp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The word label goes behind the typed and mark labels: all three are painted by one widget.
     words_ = new ChildrenWordView(stage_);
@@ -265,7 +268,40 @@ void TFMainNenux::applyColors() {
 }
 
 void TFMainNenux::setExplanation(const std::string& cp1252) {
-    labelExp_->setText(toQString(cp1252));
+    labelExp_->setText(toQString(reflowExplanation(cp1252)));
+    layoutExplanation();
+}
+
+QRect TFMainNenux::explanationFigure() const {
+    if (!panelTeclado_->isHidden()) return panelTeclado_->geometry();
+    if (handsShown()) return imgManos_->geometry().translated(panelManos_->pos());
+    return {};
+}
+
+void TFMainNenux::layoutExplanation() {
+    if (!built_) return;
+    const QRect figure = explanationFigure();
+    const int top = words_->y() + words_->lineHeight();
+    // Every new word lays the window out again; the explanation moves only when something it
+    // depends on changed.
+    ExplanationPlace place{labelExp_->text(), stage_->size(), figure, top};
+    if (place == explanationPlace_) return;
+    explanationPlace_ = std::move(place);
+    const std::vector<FitArea> areas = explanationAreas(
+        stage_->width(), stage_->height(), top, {figure.x(), figure.y(), figure.width(), figure.height()});
+    const QString text = labelExp_->text();
+    const ExplanationFit fit =
+        fitExplanation(areas, kExplanationPixels, kExplanationSmallest, [&text](int pixels, int width) {
+            const QFontMetrics fm(comicFont(pixels, false));
+            return fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text).height();
+        });
+    if (fit.area < 0) return;
+    const FitArea& area = areas[static_cast<std::size_t>(fit.area)];
+    labelExp_->setFont(comicFont(fit.pixels, false));
+    // Across the stage the lines are centred under the picture; in the column they start at its edge.
+    labelExp_->setAlignment((area.top > top ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    labelExp_->setGeometry(area.left, area.top, area.width, area.height);
+    labelExp_->raise();
 }
 
 void TFMainNenux::FormShow() {
@@ -418,6 +454,7 @@ void TFMainNenux::FormResize() {
     panelManos_->move((width - panelManos_->width()) / 2, panelTop);
     panelTeclado_->move((width - panelTeclado_->width()) / 2, panelTop);
     if (!course_.word().empty()) MoverLetraResaltada();
+    layoutExplanation();
 }
 
 void TFMainNenux::MoverLetraResaltada() {
@@ -571,6 +608,7 @@ void TFMainNenux::MnuVerManosClick() {
     panelTeclado_->hide();
     imgManos_->show();
     if (!course_.word().empty()) MoverLetraResaltada();
+    layoutExplanation();
 }
 
 void TFMainNenux::MnuVerTecladoClick() {
@@ -579,6 +617,7 @@ void TFMainNenux::MnuVerTecladoClick() {
     panelTeclado_->show();
     panelTeclado_->raise();
     imgManos_->hide();
+    layoutExplanation();
 }
 
 void TFMainNenux::MnuNoVerClick() {
@@ -587,6 +626,7 @@ void TFMainNenux::MnuNoVerClick() {
     panelTeclado_->hide();
     imgManos_->hide();
     ApagarDedos();
+    layoutExplanation();
 }
 
 void TFMainNenux::MnuJuegoClick(int game) {

@@ -104,6 +104,10 @@ class TFMainNenux : public QDialog {
     bool handsShown() const;
     void applyColors();
     void setExplanation(const std::string& cp1252);
+    // Puts the explanation where all of it shows: beside or under the hands or the keyboard, in the
+    // largest font that fits.
+    void layoutExplanation();
+    QRect explanationFigure() const;
     void startVisibleTimers();
     void stopTimers();
 
@@ -121,6 +125,14 @@ class TFMainNenux : public QDialog {
     ChildrenPicture* imgManos_ = nullptr;
     std::array<ChildrenCircleShape*, 9> circles_{};
     QLabel* labelExp_ = nullptr;
+    struct ExplanationPlace {
+        QString text;
+        QSize stage;
+        QRect figure;
+        int top = 0;
+        bool operator==(const ExplanationPlace&) const = default;
+    };
+    ExplanationPlace explanationPlace_;
     ChildrenKeyboardPanel* panelTeclado_ = nullptr;
 
     std::map<int, QAction*> lessonItems_;  // by tag: 1..11 and 101..120

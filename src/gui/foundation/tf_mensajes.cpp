@@ -1,6 +1,7 @@
 #include "gui/foundation/tf_mensajes.h"
 
 #include "core/foundation/cp1252.h"
+#include "core/foundation/message_table.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -207,11 +208,40 @@ QStringList wrapQString(const QString& text, const QFontMetrics& fm) {
     return out;
 }
 
+// A summary of figures separated by tabs, as a table: the figures in one column.
+QString tableHtml(const QString& text) {
+    QString html =
+        QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\"><tr><td colspan=\"2\">&nbsp;</td></tr>");
+    // Names and figures keep their spaces on one line; a line without a tab wraps as usual.
+    const auto cell = [](const std::string& cp1252, bool keepOnOneLine) {
+        const QString t = toQString(cp1252).toHtmlEscaped();
+        if (t.isEmpty()) return QStringLiteral("&nbsp;");
+        return keepOnOneLine ? QStringLiteral("<span style=\"white-space:pre\">") + t + "</span>" : t;
+    };
+    for (const MessageRow& row : messageRows(fromQString(text))) {
+        if (row.tabbed) {
+            html += QStringLiteral("<tr><td style=\"padding-right:14px\">") + cell(row.name, true) +
+                    "</td><td>" + cell(row.value, true) + "</td></tr>";
+        } else {
+            html += QStringLiteral("<tr><td colspan=\"2\">") + cell(row.name, false) + "</td></tr>";
+        }
+    }
+    return html + "</table>";
+}
+
 }  // namespace
 
 void TFMensajes::setText(const QString& text) {
     Memo_->setPlainText(text);
     const QFontMetrics fm(lblTexto_->font());
+    if (text.contains('\t')) {
+        lblTexto_->setTextFormat(Qt::RichText);
+        lblTexto_->setText(tableHtml(text));
+        const QSize size = lblTexto_->sizeHint();
+        layout_ = layoutMessageBox(size.width(), size.height(), question_);
+        return;
+    }
+    lblTexto_->setTextFormat(Qt::PlainText);
     const QStringList lines = wrapQString(text, fm);
     // Each line after a line break, so the text starts with an empty line.
     QString shown;

@@ -133,14 +133,35 @@ void GameButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     const bool down = isDown() || (isCheckable() && isChecked());
-    // A darker lip under the button, which sinks when pressed.
+    const qreal radius = r.height() / 2;
+    if (down) {
+        // Pressed in: no lip, a darker face with a shadow along its top edge.
+        const QRectF face = r.adjusted(0, 3, 0, 0);
+        p.setPen(QPen(look::kNavy, 2.5));
+        p.setBrush(fill_.darker(135));
+        p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+        p.save();
+        p.setClipRect(face.adjusted(0, 0, 0, -face.height() / 2));
+        p.setPen(QPen(QColor(0, 0, 0, 70), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(face.adjusted(2.5, 2.5, -2.5, -2.5), face.height() / 2 - 2.5,
+                          face.height() / 2 - 2.5);
+        p.restore();
+        drawFace(p, face);
+        return;
+    }
+    // Standing out: a darker lip under the face.
     p.setPen(Qt::NoPen);
     p.setBrush(look::kNavy);
-    p.drawRoundedRect(r.translated(0, 1), r.height() / 2, r.height() / 2);
-    const QRectF face = down ? r.adjusted(0, 2, 0, 0) : r.adjusted(0, 0, 0, -2);
+    p.drawRoundedRect(r.translated(0, 1), radius, radius);
+    const QRectF face = r.adjusted(0, 0, 0, -3);
     p.setPen(QPen(look::kNavy, 2.5));
-    p.setBrush(hover_ && !down ? fill_.lighter(112) : fill_);
+    p.setBrush(hover_ ? fill_.lighter(112) : fill_);
     p.drawRoundedRect(face, face.height() / 2, face.height() / 2);
+    drawFace(p, face);
+}
+
+void GameButton::drawFace(QPainter& p, const QRectF& face) {
     if (!picture_.isEmpty()) {
         const int side = static_cast<int>(face.height()) - 8;
         const QPixmap pic = gamePicture(picture_, QSize(side, side), devicePixelRatioF());

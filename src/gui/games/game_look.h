@@ -58,6 +58,8 @@ class GameButton : public QAbstractButton {
     void leaveEvent(QEvent*) override;
 
   private:
+    void drawFace(QPainter& p, const QRectF& face);
+
     QColor fill_;
     QString picture_;
     bool hover_ = false;

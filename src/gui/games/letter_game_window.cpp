@@ -62,6 +62,10 @@ void LetterGameWindow::build() {
             gameLabel(this, layout_.scoreNames[i], Qt::white, comicFont(13, true), layout_.scoreRects[i],
                       (i < 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
 
+    // White scores on the sky: a dark plate under each pair keeps them readable.
+    addPlate({scores_[0], scores_[1]}, QColor(27, 42, 107, 225));
+    addPlate({scores_[2], scores_[3]}, QColor(27, 42, 107, 225));
+
     panel1_ = new QFrame(this);
     panel1_->setObjectName("Panel1");
     panel1_->setGeometry(0, top, w, layout_.panelHeight);
@@ -141,8 +145,29 @@ void LetterGameWindow::ApplyLanguage() {
     refreshScores();
 }
 
+void LetterGameWindow::addPlate(std::vector<QLabel*> labels, const QColor& colour) {
+    plates_.push_back({std::move(labels), colour});
+}
+
+std::vector<QRect> LetterGameWindow::plateRects() const {
+    std::vector<QRect> rects;
+    for (const Plate& plate : plates_) {
+        QRect united;
+        for (const QLabel* label : plate.labels) {
+            if (label->isHidden() || label->text().isEmpty()) continue;
+            const QRect text = QFontMetrics(label->font())
+                                   .boundingRect(label->geometry(),
+                                                 int(label->alignment()) | Qt::TextExpandTabs, label->text());
+            united = united.united(text);
+        }
+        rects.push_back(united.isNull() ? QRect() : united.adjusted(-8, -2, 8, 2));
+    }
+    return rects;
+}
+
 void LetterGameWindow::refreshScores() {
     if (!built_) return;
+    std::vector<QRect> before = plateRects();
     const Language& language = services_.context.language;
     const auto t = [&language](Txt id) { return toQString(language.text(id)); };
     const GameScore& s = score();
@@ -150,6 +175,10 @@ void LetterGameWindow::refreshScores() {
     scores_[1]->setText(t(Txt::GameNegativePoints) + '\t' + QString::number(s.negative));
     scores_[2]->setText(t(Txt::GameTotal) + '\t' + QString::number(s.total()));
     scores_[3]->setText(t(Txt::GameHighestScore) + QString::number(s.highest));
+    // A plate grows and shrinks with its texts.
+    const std::vector<QRect> after = plateRects();
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i]) update(after[i].united(before[i]));
 }
 
 void LetterGameWindow::showPlaying(bool playing) {
@@ -264,6 +293,13 @@ void LetterGameWindow::paintEvent(QPaintEvent*) {
                  gamePicture(QString::fromLatin1(layout_.background), QSize(width(), playHeight()),
                              devicePixelRatioF()));
     p.setRenderHint(QPainter::Antialiasing);
+    const std::vector<QRect> plates = plateRects();
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        if (plates[i].isNull()) continue;
+        p.setPen(Qt::NoPen);
+        p.setBrush(plates_[i].colour);
+        p.drawRoundedRect(QRectF(plates[i]), 8, 8);
+    }
     if (!paintGame(p, nowMs())) {
         frameTimer_.stop();
     } else {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <vector>
 
 #include "core/games/single_letter_games.h"
 
@@ -49,6 +50,8 @@ class LetterGameWindow : public QDialog {
 
     QTimer& timer1() { return timer1_; }
     bool animating() const { return frameTimer_.isActive(); }
+    // The plates under the texts, as the texts stand now.
+    std::vector<QRect> plateRects() const;
 
   protected:
     LetterGameWindow(WindowServices& services, const Layout& layout, QWidget* parent);
@@ -71,6 +74,8 @@ class LetterGameWindow : public QDialog {
     // Draws the moving things over the background; returns true while something still moves.
     virtual bool paintGame(QPainter& painter, qint64 nowMs) = 0;
 
+    // A rounded plate of `colour` drawn behind the texts of `labels`, so they read on any picture.
+    void addPlate(std::vector<QLabel*> labels, const QColor& colour);
     LetterGameSetup setup() const;
     // Starts the frame clock so the play area animates until paintGame says it is still.
     void animate();
@@ -111,6 +116,11 @@ class LetterGameWindow : public QDialog {
     QLineEdit* editLetras_ = nullptr;
     QLabel* scores_[4] = {};
     TypingKeys* typingKeys_ = nullptr;
+    struct Plate {
+        std::vector<QLabel*> labels;
+        QColor colour;
+    };
+    std::vector<Plate> plates_;
 };
 
 }  // namespace teclora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -35,7 +36,7 @@ constexpr qreal kPopGrowth = 0.7;
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(name);
-    c->setFont(comicFont(11, false));
+    c->setFont(comicFont(12, false));
     c->setFocusPolicy(Qt::NoFocus);
     c->setGeometry(geometry);
     return c;
@@ -44,17 +45,32 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const QString& text, cons
 QGroupBox* radioGroup(QWidget* parent, const char* name, const QString& title, const QRect& geometry) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(name);
-    g->setFont(comicFont(9, true));
+    g->setFont(comicFont(12, true));
+    QPalette pal = g->palette();
+    pal.setColor(QPalette::WindowText, look::kNavy);
+    g->setPalette(pal);
     g->setGeometry(geometry);
     return g;
 }
 
 QRadioButton* radioItem(QGroupBox* group, const QString& text, const QRect& geometry) {
     auto* r = new QRadioButton(text, group);
-    r->setFont(comicFont(12, false));
+    r->setFont(comicFont(13, false));
     r->setFocusPolicy(Qt::NoFocus);
     r->setGeometry(geometry);
     return r;
+}
+
+// Lays the group's items out in one row under its heading, each as wide as its text; returns the
+// width the group needs for them and its heading.
+int rowOfItems(QGroupBox* group) {
+    int x = 8;
+    for (QRadioButton* r : group->findChildren<QRadioButton*>()) {
+        r->setGeometry(x, 17, r->sizeHint().width(), 22);
+        x += r->width() + 2;
+    }
+    const int heading = QFontMetrics(group->font()).horizontalAdvance(group->title().trimmed()) + 20;
+    return std::max(x + 4, heading);
 }
 
 }  // namespace
@@ -127,39 +143,48 @@ void TFJuegoAgua::build() {
     speedBtnPausa_->setCheckable(true);
     speedBtnPausa_->setGeometry(246, 52, 44, 32);
     connect(speedBtnPausa_, &QAbstractButton::clicked, this, [this] { SpeedBtnPausaClick(); });
+    // Grouped: one of the two is always down, and clicking the one that is down keeps it down.
+    auto* playPause = new QButtonGroup(this);
+    playPause->setExclusive(true);
+    playPause->addButton(speedBtnPlay_);
+    playPause->addButton(speedBtnPausa_);
 
+    // The options: the two radio groups stacked on the left, each with its items in one row, the
+    // letters on the right; every box whole inside the panel, each item as wide as its text.
     panelConLetras_ = new QFrame(panelBottom_);
     panelConLetras_->setObjectName("PanelConLetras");
-    panelConLetras_->setGeometry(198, 0, 387, 88);
+    panelConLetras_->setGeometry(194, 0, 391, 88);
     radioGroupNLetras_ = radioGroup(panelConLetras_, "RadioGroupNLetras",
-                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 2, 120, 84));
-    radioGroupNLetras_->setToolTip(radioGroupNLetras_->title());
+                                    QString::fromUtf8("Nº de letras en cada grupo "), QRect(0, 0, 200, 43));
     for (int i = 0; i < 4; ++i)
-        sizes_[static_cast<size_t>(i)] = radioItem(radioGroupNLetras_, QString::number(3 + i),
-                                                   QRect(10 + (i % 2) * 52, 24 + (i / 2) * 26, 48, 24));
+        sizes_[static_cast<size_t>(i)] = radioItem(radioGroupNLetras_, QString::number(3 + i), QRect());
     sizes_[2]->setChecked(true);
     radioGroupModalidad_ = radioGroup(panelConLetras_, "RadioGroupModalidad",
-                                      QStringLiteral("Niveles del juego "), QRect(124, 2, 94, 84));
+                                      QStringLiteral("Niveles del juego "), QRect(0, 44, 200, 43));
     const char* const levelNames[3] = {"Novato", "Normal", "Experto"};
     for (int i = 0; i < 3; ++i)
-        levels_[static_cast<size_t>(i)] =
-            radioItem(radioGroupModalidad_, levelNames[i], QRect(8, 20 + i * 21, 86, 21));
+        levels_[static_cast<size_t>(i)] = radioItem(radioGroupModalidad_, levelNames[i], QRect());
     levels_[1]->setChecked(true);
+    const int groupWidth = std::max(rowOfItems(radioGroupNLetras_), rowOfItems(radioGroupModalidad_));
+    radioGroupNLetras_->resize(groupWidth, 43);
+    radioGroupModalidad_->resize(groupWidth, 43);
+    const int right = groupWidth + 6;
+    const int rightWidth = panelConLetras_->width() - right - 1;
     checkLetras_ = checkBox(panelConLetras_, "CheckLetras", QStringLiteral("Con todas las letras al azar"),
-                            QRect(222, 4, 165, 22));
+                            QRect(right, 2, rightWidth, 24));
     checkLetras_->setChecked(true);
     connect(checkLetras_, &QCheckBox::clicked, this, [this] { CheckLetrasClick(); });
-    labelLetras_ =
-        gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false), QRect(222, 30, 44, 24));
+    labelLetras_ = gameLabel(panelConLetras_, "LabelLetras", look::kNavy, comicFont(12, false),
+                             QRect(right + 2, 31, 44, 24));
     labelLetras_->setText(QStringLiteral("Letras:"));
     editLetras_ = new QLineEdit(panelConLetras_);
     editLetras_->setObjectName("EditLetras");
     editLetras_->setFont(comicFont(13, false));
-    editLetras_->setGeometry(268, 30, 112, 24);
+    editLetras_->setGeometry(right + 48, 31, rightWidth - 50, 24);
     labelLetras_->hide();
     editLetras_->hide();
     cbConPalabras_ = checkBox(panelConLetras_, "CBConPalabras", QStringLiteral("Usar palabras reales"),
-                              QRect(222, 60, 165, 22));
+                              QRect(right, 60, rightWidth, 24));
     connect(cbConPalabras_, &QCheckBox::clicked, this, [this] { CBConPalabrasClick(); });
     showPlaying(false);
 }
@@ -194,8 +219,8 @@ void TFJuegoAgua::showPlaying(bool playing) {
     btnTerminar_->setVisible(playing);
     speedBtnPlay_->setVisible(playing);
     speedBtnPausa_->setVisible(playing);
-    speedBtnPlay_->setChecked(playing && !game_.paused());
-    speedBtnPausa_->setChecked(playing && game_.paused());
+    // Play is down while the groups fall, Pausa while they wait.
+    (playing && game_.paused() ? speedBtnPausa_ : speedBtnPlay_)->setChecked(true);
     if (playing) setFocus();
 }
 

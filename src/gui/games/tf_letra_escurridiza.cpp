@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include "gui/app/window_services.h"
@@ -17,14 +18,19 @@ constexpr int kPanelHeight = 64;
 constexpr qint64 kPopMs = 220;
 constexpr qint64 kBurstMs = 380;
 
+// The scores sit in two rows at the foot of the play area, on a dark plate; the letter's field lies
+// between them and the message at the top.
 const LetterGameWindow::Layout kLayout = {
     {617, 283},
     kPanelHeight,
     "slippery_background.svg",
     Txt::GameSlipperyLetterCaption,
     {"LabelPositivos", "LabelNegativos", "LabelTotal", "LabelMax"},
-    {QRect(10, 52, 220, 20), QRect(10, 72, 220, 20), QRect(387, 52, 220, 20), QRect(307, 72, 300, 20)},
+    {QRect(14, 174, 220, 20), QRect(14, 195, 220, 20), QRect(383, 174, 220, 20), QRect(303, 195, 300, 20)},
 };
+const QRect kLetterField(4, 52, 609, 114);
+// The sticker's outline around the glyphs.
+constexpr int kOutline = 10;
 
 QFont letterFont() {
     return comicFont(96, true);
@@ -54,14 +60,26 @@ void TFLetraEscurridiza::buildGame() {
     labelMensaje_->setText(QString::fromUtf8("Finaliza el juego cuando quieras pulsando la tecla ESC\n\r"
                                              "Cuantos más puntos consigas, mayor será la dificultad")
                                .remove('\r'));
+    addPlate({labelMensaje_}, QColor(255, 255, 255, 200));
+}
+
+QRect TFLetraEscurridiza::letterField() {
+    return kLetterField;
 }
 
 void TFLetraEscurridiza::afterTick() {
-    const QFontMetrics fm(letterFont());
+    // The box is the ink of the letter with its outline, not the font's line: that is what must stay
+    // clear of the texts.
     const QString text = toQString(std::string(1, game_.letter()));
-    const QSize size(fm.horizontalAdvance(text), fm.height());
-    const auto place = game_.place(width(), height(), size.width(), size.height(), kPanelHeight);
+    QPainterPath path;
+    path.addText(QPointF(0, 0), letterFont(), text);
+    const QRectF ink = path.boundingRect().adjusted(-kOutline / 2.0 - 2, -kOutline / 2.0 - 2,
+                                                    kOutline / 2.0 + 2, kOutline / 2.0 + 2);
+    const QSize size(qCeil(ink.width()), qCeil(ink.height()));
+    const auto place = game_.placeInField(kLetterField.left(), kLetterField.top(), kLetterField.width(),
+                                          kLetterField.height(), size.width(), size.height());
     letterRect_ = QRect(QPoint(place.left, place.top), size);
+    baseline_ = QPointF(place.left, place.top) - ink.topLeft();
     shown_ = true;
     shownAt_ = nowMs();
     hitAt_ = -1;
@@ -78,7 +96,6 @@ bool TFLetraEscurridiza::paintGame(QPainter& p, qint64 now) {
     if (!shown_ || game_.letter() == 0) return false;
     const QString text = toQString(std::string(1, game_.letter()));
     const QFont font = letterFont();
-    const QFontMetrics fm(font);
     const qreal t = qreal(now - shownAt_) / kPopMs;
     const qreal scale = popScale(qBound<qreal>(0, t, 1));
     const QPointF centre = QRectF(letterRect_).center();
@@ -105,9 +122,8 @@ bool TFLetraEscurridiza::paintGame(QPainter& p, qint64 now) {
     p.save();
     p.translate(centre);
     p.scale(scale, scale);
-    const QPointF baseline(-fm.horizontalAdvance(text) / 2.0, -fm.height() / 2.0 + fm.ascent());
     const QColor fill = game_.letterHit() ? QColor(Qt::red) : QColor(0, 0, 128);  // clRed / clNavy
-    drawStickerText(p, baseline, text, font, fill, Qt::white, 10);
+    drawStickerText(p, baseline_ - centre, text, font, fill, Qt::white, kOutline);
     p.restore();
     return moving;
 }

@@ -15,6 +15,8 @@ class TFLetraEscurridiza : public LetterGameWindow {
     SlipperyLetter& game() { return game_; }
     // Where the letter is drawn (LabelLetra's rectangle).
     QRect letterRect() const { return letterRect_; }
+    // Where the letter may stand: clear of the message and the scores.
+    static QRect letterField();
 
   protected:
     void startGame() override { game_.start(); }
@@ -33,6 +35,7 @@ class TFLetraEscurridiza : public LetterGameWindow {
     SlipperyLetter game_;
     QLabel* labelMensaje_ = nullptr;
     QRect letterRect_;
+    QPointF baseline_;
     bool shown_ = false;
     qint64 shownAt_ = 0;
     qint64 hitAt_ = -1;

@@ -49,6 +49,19 @@ TFLetraNavegante::TFLetraNavegante(WindowServices& services, QWidget* parent)
     ApplyLanguage();
 }
 
+QRectF TFLetraNavegante::rowInkRect() const {
+    const QString row = toQString(game_.row());
+    if (row.isEmpty()) return {};
+    QPainterPath path;
+    path.addText(QPointF(0, 0), rowFont(), row);
+    const QFontMetrics fm(rowFont());
+    // Drawn with its right edge at the window's, its baseline an ascent below the row's top; the
+    // sticker's outline adds half its width around the glyphs.
+    return path.boundingRect()
+        .translated(kClientWidth - fm.horizontalAdvance(row), game_.rowTop() + fm.ascent())
+        .adjusted(-5, -5, 5, 5);
+}
+
 void TFLetraNavegante::buildGame() {
     labelNavegante_ = gameLabel(this, "LabelNavegante", look::kNavy, comicFont(16, false),
                                 QRect(0, 2, kClientWidth, 22), Qt::AlignHCenter | Qt::AlignTop);

@@ -13,6 +13,8 @@ class TFLetraNavegante : public LetterGameWindow {
     explicit TFLetraNavegante(WindowServices& services, QWidget* parent = nullptr);
 
     NavigatingLetter& game() { return game_; }
+    // The ink of the row's letters where they stand now (empty with no row), in window coordinates.
+    QRectF rowInkRect() const;
 
   protected:
     void startGame() override;
