@@ -403,6 +403,38 @@ class GuidesWindowTest : public QObject {
         }
     }
 
+    // The frame the classic window asks for: on top (Basic Full Screen), without the "X" (SubZero),
+    // with a caption bar; a shown guide stays shown through the change.
+    void frameFollowsTheClassicWindow() {
+        Fixture fx;
+        fx.showBoth();
+        for (GuideWindow* guide :
+             {static_cast<GuideWindow*>(&fx.keyboard()), static_cast<GuideWindow*>(&fx.hands())}) {
+            auto* close = guide->findChild<QWidget*>("PanelCerrar");
+            QVERIFY(close->isVisible());
+            QVERIFY(!guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            guide->setFrame({false, true, false});
+            QVERIFY(guide->isVisible());
+            QVERIFY(guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!close->isVisible());
+            guide->setFrame({true, true, false});
+            QVERIFY(!guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!guide->findChild<QWidget*>("Panel1")->isVisible());
+            QCOMPARE(guide->frame(), (GuideFrame{true, true, false}));
+            guide->setFrame({});
+            QVERIFY(guide->isVisible());
+            QVERIFY(close->isVisible());
+            QVERIFY(!guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+        }
+        // Asked before the first show: the controls are made that way.
+        TfManos fresh(fx.context.language);
+        fresh.setFrame({false, false, false});
+        fresh.show();
+        QVERIFY(!fresh.findChild<QWidget*>("PanelCerrar")->isVisible());
+    }
+
     void keysTypedIntoAGuideGoToTheCourseWindows() {
         Fixture fx;
         fx.showBoth();

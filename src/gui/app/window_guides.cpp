@@ -2,6 +2,7 @@
 #include "gui/app/window_guides.h"
 
 #include "gui/app/windows.h"
+#include "gui/classic/tform1.h"
 
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
@@ -25,7 +26,17 @@ void WindowGuides::setKeyboardVisible(bool visible) {
 }
 
 int WindowGuides::keyboardHeight() const {
-    return windows_.teclado().frameGeometry().height();
+    const TFTeclado& keyboard = windows_.teclado();
+    const int outer = keyboard.frameGeometry().height();
+    if (outer > keyboard.height() || !keyboard.standardCaption()) return outer;
+    // Its caption bar is not on the screen yet: it will be as tall as the classic window's.
+    const QWidget& classic = windows_.form1();
+    return keyboard.height() + classic.frameGeometry().height() - classic.height();
+}
+
+void WindowGuides::setGuideFrame(const GuideFrame& frame) {
+    windows_.teclado().setFrame(frame);
+    windows_.manos().setFrame(frame);
 }
 
 }  // namespace teclora

@@ -21,6 +21,16 @@ class GuideKeyTarget {
 
 enum class Guide { Keyboard, Hands };
 
+// How the classic window wants the guides framed: a standard caption bar instead of their own title
+// bar (the classic appearance, the cork-board menu), above every other window (Basic Full Screen),
+// with or without their "X" (SubZero hides it).
+struct GuideFrame {
+    bool standardCaption = false;
+    bool onTop = false;
+    bool closeLabel = true;
+    bool operator==(const GuideFrame&) const = default;
+};
+
 // One visible course window, as the guides see it.
 struct GuideCourse {
     GuideKeyTarget* keys = nullptr;

@@ -132,6 +132,7 @@ void GuideWindow::build() {
     buildContent();
     applyTitle();
     layoutTitleBar();
+    panelCerrar_->setVisible(closeLabel_);
     setStandardCaption(standardCaption_);
 }
 
@@ -153,17 +154,27 @@ void GuideWindow::applyTitle() {
     }
 }
 
+void GuideWindow::changeFlag(Qt::WindowType flag, bool on) {
+    if (windowFlags().testFlag(flag) == on) return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(flag, on);
+    if (wasVisible) show();
+}
+
 void GuideWindow::setStandardCaption(bool standard) {
-    const bool changed = standard != standardCaption_;
     standardCaption_ = standard;
-    if (changed) {
-        const bool wasVisible = isVisible();
-        setWindowFlag(Qt::FramelessWindowHint, !standard);
-        if (wasVisible) show();
-    }
+    changeFlag(Qt::FramelessWindowHint, !standard);
     if (!built_) return;
     panel1_->setVisible(!standard);
     layoutContent();
+}
+
+void GuideWindow::setFrame(const GuideFrame& frame) {
+    onTop_ = frame.onTop;
+    changeFlag(Qt::WindowStaysOnTopHint, frame.onTop);
+    closeLabel_ = frame.closeLabel;
+    if (panelCerrar_) panelCerrar_->setVisible(frame.closeLabel);
+    if (frame.standardCaption != standardCaption_) setStandardCaption(frame.standardCaption);
 }
 
 void GuideWindow::layoutTitleBar() {
