@@ -40,6 +40,13 @@ Windows::Windows(WindowServices& services, std::function<void()> created)
         if (!form1_ || !form1_->isVisible()) return std::nullopt;
         return form1_->frameGeometry();
     };
+    guideHost_->classicMarginsFn = [this] {
+        if (!form1_) return QMargins();
+        const QRect outer = form1_->frameGeometry();
+        const QRect inner = form1_->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
     guides_ = std::make_unique<WindowGuides>(*this);
 
     setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest().exec(); });

@@ -197,13 +197,31 @@ void GuideWindow::setVisible(bool visible) {
 void GuideWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    place();
+    FormShow();
+}
+
+GuideRect GuideWindow::outerSize() const {
+    const QRect outer = frameGeometry();
+    if (!standardCaption_ || outer != geometry()) return {0, 0, outer.width(), outer.height()};
+    const QMargins frame = host().classicFrameMargins();  // not on the screen yet: as the course's
+    return {0, 0, width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom()};
+}
+
+void GuideWindow::place() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect free = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect classic = host().classicFrame().value_or(free);
     const GuidePoint at = placement({classic.x(), classic.y(), classic.width(), classic.height()},
                                     {free.x(), free.y(), free.width(), free.height()});
-    move(at.x, at.y);
-    FormShow();
+    if (standardCaption_ && frameGeometry() == geometry()) {
+        // The place is the frame's, but a caption bar not yet on the screen is not counted by move():
+        // the client area would go there and its caption cover the course window's bottom edge.
+        const QMargins frame = host().classicFrameMargins();
+        setGeometry(at.x + frame.left(), at.y + frame.top(), width(), height());
+    } else {
+        move(at.x, at.y);
+    }
 }
 
 void GuideWindow::closeEvent(QCloseEvent* e) {

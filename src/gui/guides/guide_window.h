@@ -65,7 +65,7 @@ class GuideWindow : public QWidget {
 
     int contentTop() const;
     // Sizes as a learner sees them: with the window manager's frame, once it is known.
-    GuideRect outerSize() const { return {0, 0, frameGeometry().width(), frameGeometry().height()}; }
+    GuideRect outerSize() const;
     int partnerWidth(int fallback) const { return partner_ ? partner_->frameGeometry().width() : fallback; }
     // Sets the client width (the block or panel in front decides it).
     void setClientWidth(int width);
@@ -84,6 +84,8 @@ class GuideWindow : public QWidget {
   private:
     void build();
     void layoutTitleBar();
+    // Under the classic window, beside the other guide, frames counted.
+    void place();
     void beginDrag(const QPointF& globalPos);
     // Changes a window flag; a shown window is shown again, as changing flags hides it.
     void changeFlag(Qt::WindowType flag, bool on);
