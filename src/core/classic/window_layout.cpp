@@ -73,19 +73,19 @@ ResultsPanelLayout resultsPanelLayout(int panelHeight) {
     ResultsPanelLayout l;
     int gap = 6;  // between the figures and the progress rows
     if (panelHeight < kDesignedBottom + kMargin) {
-        // Each line gets `pitch`, a progress row pitch + 10 (label, bar and air), with fixed margins.
-        constexpr int kFixed = 12 + 4 + 2 * 10 + kMargin;
+        // Each line gets `pitch`, a progress row pitch + 6 (label, a thinner bar, air); thin margins.
+        constexpr int kFixed = 8 + 2 + 2 * 6 + 8;
         const int pitch = std::clamp((panelHeight - kFixed) / (kLines + 2), 12, 22);
-        l.top = 12;
+        l.top = 8;
         l.linePitch = pitch;
         l.lineHeight = pitch;
-        l.figurePixels = std::min(13, pitch - 4);
+        l.figurePixels = std::min(13, pitch - 3);
         l.progressLabelHeight = pitch - 2;
-        l.progressPixels = std::min(12, pitch - 5);
+        l.progressPixels = std::min(12, pitch - 4);
         l.barOffset = pitch - 2;
-        l.barHeight = 8;
-        l.progressPitch = pitch + 10;
-        gap = 4;
+        l.barHeight = 6;
+        l.progressPitch = pitch + 6;
+        gap = 2;
     }
     l.progressTop = l.top + kLines * l.linePitch + gap;
     l.bottom = l.progressTop + 2 * l.progressPitch;
