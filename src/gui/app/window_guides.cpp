@@ -3,6 +3,7 @@
 
 #include "gui/app/windows.h"
 #include "gui/classic/tform1.h"
+#include "gui/foundation/window_frame.h"
 
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
@@ -27,11 +28,10 @@ void WindowGuides::setKeyboardVisible(bool visible) {
 
 int WindowGuides::keyboardHeight() const {
     const TFTeclado& keyboard = windows_.teclado();
-    const int outer = keyboard.frameGeometry().height();
-    if (outer > keyboard.height() || !keyboard.standardCaption()) return outer;
+    QMargins frame = windowFrameMargins(keyboard);
     // Its caption bar is not on the screen yet: it will be as tall as the classic window's.
-    const QWidget& classic = windows_.form1();
-    return keyboard.height() + classic.frameGeometry().height() - classic.height();
+    if (frame.isNull() && keyboard.standardCaption()) frame = windowFrameMargins(windows_.form1());
+    return keyboard.height() + frame.top() + frame.bottom();
 }
 
 void WindowGuides::setGuideFrame(const GuideFrame& frame) {

@@ -19,6 +19,7 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
@@ -38,15 +39,9 @@ Windows::Windows(WindowServices& services, std::function<void()> created)
     guideHost_->caseMattersFn = [this] { return form1_ && form1_->caseMatters(); };
     guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
         if (!form1_ || !form1_->isVisible()) return std::nullopt;
-        return form1_->frameGeometry();
+        return outerGeometry(*form1_);
     };
-    guideHost_->classicMarginsFn = [this] {
-        if (!form1_) return QMargins();
-        const QRect outer = form1_->frameGeometry();
-        const QRect inner = form1_->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
-    };
+    guideHost_->classicMarginsFn = [this] { return form1_ ? windowFrameMargins(*form1_) : QMargins(); };
     guides_ = std::make_unique<WindowGuides>(*this);
 
     setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest().exec(); });

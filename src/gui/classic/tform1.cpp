@@ -27,6 +27,7 @@
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/users/session_windows.h"
 #include "platform/environment.h"
@@ -509,10 +510,8 @@ void TForm1::FormShow() {
 FirstShowPlan TForm1::placeOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const FrameMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
-                             outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const QMargins m = windowFrameMargins(*this);
+    const FrameMargins frame{m.left(), m.top(), m.right(), m.bottom()};
     const FirstShowPlan plan = firstShowPlan(variant_, {avail.x(), avail.y(), avail.width(), avail.height()},
                                              guides_->keyboardHeight(), frame);
     setMinimumSize(plan.minimum.width, plan.minimum.height);

@@ -15,6 +15,7 @@
 #include "core/guides/keyboard_layout.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/typing_keys.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/guides/guide_host.h"
 #include "platform/qt_text.h"
@@ -201,11 +202,19 @@ void GuideWindow::showEvent(QShowEvent* e) {
     FormShow();
 }
 
+QMargins GuideWindow::frameMargins() const {
+    const QMargins frame = windowFrameMargins(*this);
+    // A caption bar not on the screen yet: expected as tall as the classic window's.
+    return standardCaption_ && frame.isNull() ? host().classicFrameMargins() : frame;
+}
+
 GuideRect GuideWindow::outerSize() const {
-    const QRect outer = frameGeometry();
-    if (!standardCaption_ || outer != geometry()) return {0, 0, outer.width(), outer.height()};
-    const QMargins frame = host().classicFrameMargins();  // not on the screen yet: as the course's
-    return {0, 0, width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom()};
+    const QRect outer = rect().marginsAdded(frameMargins());
+    return {0, 0, outer.width(), outer.height()};
+}
+
+int GuideWindow::partnerWidth(int fallback) const {
+    return partner_ ? partner_->outerSize().width : fallback;
 }
 
 void GuideWindow::place() {
@@ -214,14 +223,9 @@ void GuideWindow::place() {
     const QRect classic = host().classicFrame().value_or(free);
     const GuidePoint at = placement({classic.x(), classic.y(), classic.width(), classic.height()},
                                     {free.x(), free.y(), free.width(), free.height()});
-    if (standardCaption_ && frameGeometry() == geometry()) {
-        // The place is the frame's, but a caption bar not yet on the screen is not counted by move():
-        // the client area would go there and its caption cover the course window's bottom edge.
-        const QMargins frame = host().classicFrameMargins();
-        setGeometry(at.x + frame.left(), at.y + frame.top(), width(), height());
-    } else {
-        move(at.x, at.y);
-    }
+    // The place is the frame's; the client area goes inside it.
+    const QMargins frame = frameMargins();
+    setGeometry(at.x + frame.left(), at.y + frame.top(), width(), height());
 }
 
 void GuideWindow::closeEvent(QCloseEvent* e) {

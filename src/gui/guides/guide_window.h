@@ -66,7 +66,7 @@ class GuideWindow : public QWidget {
     int contentTop() const;
     // Sizes as a learner sees them: with the window manager's frame, once it is known.
     GuideRect outerSize() const;
-    int partnerWidth(int fallback) const { return partner_ ? partner_->frameGeometry().width() : fallback; }
+    int partnerWidth(int fallback) const;
     // Sets the client width (the block or panel in front decides it).
     void setClientWidth(int width);
     void applyTitle();
@@ -86,6 +86,7 @@ class GuideWindow : public QWidget {
     void layoutTitleBar();
     // Under the classic window, beside the other guide, frames counted.
     void place();
+    QMargins frameMargins() const;
     void beginDrag(const QPointF& globalPos);
     // Changes a window flag; a shown window is shown again, as changing flags hides it.
     void changeFlag(Qt::WindowType flag, bool on);
