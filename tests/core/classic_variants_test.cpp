@@ -155,6 +155,26 @@ TEST(ClassicVariants, FirstShowPlacement) {
     EXPECT_EQ(firstShowPlan(ClassicVariant::Default, {60, 30, 1860, 1050}, 300).geometry.x, 60);
 }
 
+// With a window manager's frame the sizes are the frame's, as a learner sees the window: the client
+// area sits inside it, so the frame's bottom edge leaves the keyboard (with its own frame) its room.
+TEST(ClassicVariants, TheFrameCountsInThePlacement) {
+    const ScreenRect screen{0, 0, 1280, 1024};
+    const FrameMargins frame{1, 22, 1, 4};
+    const int keyboard = 191 + 26;  // a keyboard with a caption bar
+    FirstShowPlan plan = firstShowPlan(ClassicVariant::Classic, screen, keyboard, frame);
+    EXPECT_EQ(plan.geometry, (ScreenRect{1, 22, 1278, 1024 - keyboard - 10 - 26}));
+    const int frameBottom = plan.geometry.y + plan.geometry.height + frame.bottom;
+    EXPECT_LE(frameBottom + 1 + keyboard, screen.height);
+    // The minimum is the frame's too.
+    EXPECT_EQ(plan.minimum, (Size{900 - 2, 650 - 26}));
+    // A fixed size (Turbo's 1024 x 550) is the frame's size, centred.
+    plan = firstShowPlan(ClassicVariant::Turbo, screen, keyboard, frame);
+    EXPECT_EQ(plan.geometry, (ScreenRect{(1280 - 1024) / 2 + 1, (1024 - 550) / 2 + 22, 1022, 524}));
+    // Without a frame nothing moves.
+    EXPECT_EQ(firstShowPlan(ClassicVariant::Default, screen, 300, {}).geometry,
+              firstShowPlan(ClassicVariant::Default, screen, 300).geometry);
+}
+
 TEST(ClassicVariants, SmallScreens) {
     // 800 wide: the message, no guides; the window fits the screen.
     FirstShowPlan plan = firstShowPlan(ClassicVariant::Default, {0, 0, 800, 600}, 250);

@@ -81,6 +81,35 @@ TEST(ClassicWindowLayout, FontClampedToTheScreen) {
     EXPECT_EQ(clampFontPixels(400, zone, 5000, 1080), 8);  // never below the smallest
 }
 
+// A tall panel keeps the designed spacing; a short one (SubZero's) packs every line and both bars inside
+// itself, in fonts that still fit their lines, instead of cutting the last ones off.
+TEST(ClassicWindowLayout, ResultsPanelFitsItsHeight) {
+    const ResultsPanelLayout tall = resultsPanelLayout(600);
+    EXPECT_EQ(tall.top, 18);
+    EXPECT_EQ(tall.linePitch, 23);
+    EXPECT_EQ(tall.figurePixels, 13);
+    EXPECT_EQ(tall.progressTop, 18 + 8 * 23 + 6);
+    EXPECT_EQ(tall.barHeight, 10);
+    EXPECT_EQ(resultsPanelLayout(292).linePitch, 23);  // the smallest panel the design fits
+    int previousPitch = 0;
+    for (int h = 170; h <= 700; h += 3) {
+        SCOPED_TRACE(h);
+        const ResultsPanelLayout l = resultsPanelLayout(h);
+        const int secondBarBottom = l.progressTop + l.progressPitch + l.barOffset + l.barHeight;
+        EXPECT_LE(secondBarBottom, h - 6);  // inside the rounded shape
+        EXPECT_LE(l.bottom, h);
+        EXPECT_GE(l.progressTop, l.top + 8 * l.linePitch);  // the figures end before the progress rows
+        EXPECT_LE(l.lineHeight, l.linePitch);
+        EXPECT_GE(l.barOffset, l.progressLabelHeight);  // a bar under its label, not over it
+        // A font's line is about 1.2 times its pixel size: it must fit the label.
+        EXPECT_LE(l.figurePixels * 6 / 5, l.lineHeight);
+        EXPECT_LE(l.progressPixels * 6 / 5, l.progressLabelHeight);
+        EXPECT_GE(l.figurePixels, 8);
+        EXPECT_GE(l.linePitch, previousPitch);  // more room never packs tighter
+        previousPitch = l.linePitch;
+    }
+}
+
 TEST(ClassicWindowLayout, TitleMenuRowCentredSkippingHidden) {
     const auto row = titleMenuRow({50, 70, 60}, {true, false, true}, 100, 400);
     // 50 + 20 + 60 = 130 wide, centred in 300: starts at 100 + 85.

@@ -32,12 +32,18 @@ namespace {
 struct RecordingGuides : GuideCalls {
     std::vector<unsigned char> hands, keyboard;
     bool handsVisible = false, keyboardVisible = false;
+    GuideFrame frame;
     void MostrarDedo(unsigned char ch, bool) override { hands.push_back(ch); }
     void ResaltarTecla(unsigned char ch, bool) override { keyboard.push_back(ch); }
     void setHandsVisible(bool v) override { handsVisible = v; }
     void setKeyboardVisible(bool v) override { keyboardVisible = v; }
     int keyboardHeight() const override { return 0; }
+    void setGuideFrame(const GuideFrame& f) override { frame = f; }
 };
+
+bool frameless(const QWidget& w) {
+    return w.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
 
 }  // namespace
 
@@ -297,15 +303,25 @@ class ClassicWindowTest : public QObject {
         QVERIFY(zone->y() < explica->y());  // default: the zone on top
         QVERIFY(!w.findChild<QMenuBar*>("MainMenu1")->isVisible());
         QVERIFY(w.findChild<QWidget*>("PanelInferior")->isVisible());
+        QVERIFY(frameless(w));
+        QCOMPARE(fx.guides.frame, (GuideFrame{false, false, true}));
         w.ApplyAppearance(true);
         QVERIFY(zone->y() > explica->y());  // classic: at the bottom
         QVERIFY(w.findChild<QMenuBar*>("MainMenu1")->isVisible());
         QVERIFY(!w.findChild<QWidget*>("PanelInferior")->isVisible());
+        // A system caption for the window, and for the guides instead of their own title bars.
+        QVERIFY(!frameless(w));
+        QVERIFY(fx.guides.frame.standardCaption);
         w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_classic.png"));
         w.mnuBannerVisibleClick();  // ignored in the classic appearance
         QVERIFY(!w.corkBoardMenu());
         w.ApplyAppearance(false);
+        QVERIFY(frameless(w));
+        QVERIFY(!fx.guides.frame.standardCaption);
         w.mnuBannerVisibleClick();
+        // The cork board: a system caption for the window and the guides alike.
+        QVERIFY(!frameless(w));
+        QVERIFY(fx.guides.frame.standardCaption);
         QVERIFY(w.findChild<QWidget*>("PanelTitulo2")->isVisible());
         QVERIFY(!w.findChild<QWidget*>("PanelTitulo")->isVisible());
         QVERIFY(!w.findChild<QWidget*>("PanelInferior")->isVisible());
@@ -324,6 +340,83 @@ class ClassicWindowTest : public QObject {
         QVERIFY(!w.mainMenuOpen());
         QCOMPARE(w.engine().lessonNumber(), 3);
         QVERIFY(fx.guides.keyboardVisible);
+    }
+
+    // What each start-up variant changes in the window's frame, the guides' frame, the main menu
+    // panel and the background logo.
+    void startUpVariantDetails() {
+        struct Case {
+            const char* name;
+            std::vector<Mode> flags;
+            bool frameless;  // no system caption
+            bool menuBar;
+            bool corkBoard;
+            GuideFrame guides;
+            bool optionsGroup, generator;
+            bool logo;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"default", {}, true, false, false, {false, false, true}, true, true, true},
+            // Basic Full Screen turns the cork board on (a caption for the guides) but keeps its own
+            // window without one, the guides on top and a smaller main menu panel.
+            {"Basic Full Screen", {Mode::BasicFullScreen}, true, false, true, {true, true, true}, false, false, true},
+            {"Lite", {Mode::BasicFullScreen, Mode::Lite}, true, false, true, {true, true, true}, false, false, true},
+            // Turbo: its caption bar and menu bar back, no logo.
+            {"Turbo", {Mode::Turbo}, false, true, false, {false, false, true}, true, true, false},
+            // SubZero: the guides without their "X".
+            {"SubZero", {Mode::SubZero}, true, false, false, {false, false, false}, true, true, true},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            Fixture fx;
+            for (Mode m : c.flags) fx.modes.setFlag(m);
+            TForm1& w = fx.open();
+            QVERIFY2(frameless(w) == c.frameless, c.name);
+            QVERIFY2(w.findChild<QMenuBar*>("MainMenu1")->isVisible() == c.menuBar, c.name);
+            QVERIFY2(w.corkBoardMenu() == c.corkBoard, c.name);
+            QVERIFY2(fx.guides.frame == c.guides, c.name);
+            auto* panel = w.findChild<QWidget*>("PanelMenuGigante");
+            for (const char* entry : {"PanelMenuOptions", "PanelMenuSounds", "Imgsound", "PanelMenuFont"}) {
+                QWidget* e = panel->findChild<QWidget*>(entry);
+                QVERIFY2(e, entry);
+                QVERIFY2(e->isHidden() != c.optionsGroup, qPrintable(QString("%1 %2").arg(c.name, entry)));
+            }
+            QVERIFY2(panel->findChild<QWidget*>("PanelMenuLessonGenerator")->isHidden() != c.generator,
+                     c.name);
+            QVERIFY2(!panel->findChild<QWidget*>("PanelMenuPracticeWithFile")->isHidden(), c.name);
+            // The logo needs room: a tall window has it unless the variant hides it.
+            w.showNormal();
+            w.resize(w.width(), 1000);
+            QVERIFY2(!w.findChild<QWidget*>("ImgLogoFondo")->isHidden() == c.logo, c.name);
+        }
+    }
+
+    // SubZero's window is 500 pixels high: its results panel packs every figure line and both bars in,
+    // each line whole.
+    void subZeroResultsPanelShowsEveryLine() {
+        Fixture fx;
+        fx.modes.setFlag(Mode::SubZero);
+        TForm1& w = fx.open();
+        QCOMPARE(w.height(), 500);
+        w.engine().restorePosition(SavedPosition{{150, 744, 3, 60}, 1, 1, ""});
+        auto* panel = w.findChild<QWidget*>("PanelResultados");
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->height() < 280);  // shorter than the designed panel
+        for (const char* name : {"LabelNLinea", "LabelTiempo", "LabelPPM", "LabelPalabrasM", "LabelNPalabras",
+                                 "LabelNErrores", "LabelNAciertos", "LabelNota", "LabelProgresoLinea",
+                                 "LabelProgresoTotal", "PanelProgresoLinea", "PanelProgresoTotal"}) {
+            auto* part = panel->findChild<QWidget*>(name);
+            QVERIFY2(part && part->isVisible(), name);
+            QVERIFY2(part->geometry().bottom() < panel->height() - 6, name);
+            if (auto* label = qobject_cast<QLabel*>(part)) {
+                QVERIFY2(!label->text().isEmpty(), name);
+                const QFontMetrics m(label->font());
+                QVERIFY2(m.height() <= label->height(), name);
+                QVERIFY2(m.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+            }
+        }
+        w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_subzero.png"));
     }
 
     void resizeKeepsMinimumAndResplitsFromTheSegment() {

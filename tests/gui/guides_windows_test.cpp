@@ -19,6 +19,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/foundation/scripted_dialogs.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/guides/guide_host.h"
 #include "gui/guides/hands_panel.h"
@@ -57,7 +58,10 @@ struct FakeCourses : GuideHost, GuideKeyTarget {
         if (!visible) return {};
         return {GuideCourse{const_cast<FakeCourses*>(this), colours, next}};
     }
-    std::optional<QRect> classicFrame() const override { return QRect(100, 40, 800, 500); }
+    QRect frame{100, 40, 800, 500};
+    QMargins frameMargins;  // the classic window's caption bar and borders
+    std::optional<QRect> classicFrame() const override { return frame; }
+    QMargins classicFrameMargins() const override { return frameMargins; }
     void guideClosed(Guide g) override { closed.push_back(g); }
     void LabelCond11Click() override { ++switch11; }
     void LabelCond22Click() override { ++switch22; }
@@ -400,6 +404,68 @@ class GuidesWindowTest : public QObject {
             QVERIFY(guide->findChild<QWidget*>("Panel1")->isVisible());
             QCOMPARE(content->y(), 17);
             QCOMPARE(guide->height(), 208);
+        }
+    }
+
+    // The frame the classic window asks for: on top (Basic Full Screen), without the "X" (SubZero),
+    // with a caption bar; a shown guide stays shown through the change.
+    void frameFollowsTheClassicWindow() {
+        Fixture fx;
+        fx.showBoth();
+        for (GuideWindow* guide :
+             {static_cast<GuideWindow*>(&fx.keyboard()), static_cast<GuideWindow*>(&fx.hands())}) {
+            auto* close = guide->findChild<QWidget*>("PanelCerrar");
+            QVERIFY(close->isVisible());
+            QVERIFY(!guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            guide->setFrame({false, true, false});
+            QVERIFY(guide->isVisible());
+            QVERIFY(guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!close->isVisible());
+            guide->setFrame({true, true, false});
+            QVERIFY(!guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!guide->findChild<QWidget*>("Panel1")->isVisible());
+            QCOMPARE(guide->frame(), (GuideFrame{true, true, false}));
+            guide->setFrame({});
+            QVERIFY(guide->isVisible());
+            QVERIFY(close->isVisible());
+            QVERIFY(!guide->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            QVERIFY(guide->windowFlags().testFlag(Qt::FramelessWindowHint));
+        }
+        // Asked before the first show: the controls are made that way.
+        TfManos fresh(fx.context.language);
+        fresh.setFrame({false, false, false});
+        fresh.show();
+        QVERIFY(!fresh.findChild<QWidget*>("PanelCerrar")->isVisible());
+    }
+
+    // Below the classic window's frame, their own frames counted: with a caption bar the client area
+    // sits inside the frame, so the caption does not cover the classic window's bottom edge.
+    void placedBelowTheClassicFrameWithTheirOwn() {
+        for (bool caption : {false, true}) {
+            Fixture fx;
+            fx.courses.frame = QRect(0, 0, 800, 300);
+            fx.courses.frameMargins = QMargins(1, 20, 1, 5);
+            for (GuideWindow* guide :
+                 {static_cast<GuideWindow*>(&fx.keyboard()), static_cast<GuideWindow*>(&fx.hands())})
+                guide->setFrame({caption, false, true});
+            fx.showBoth();
+            // The test platform draws a frame around a window with a caption, as a window manager does.
+            const QMargins m = windowFrameMargins(fx.keyboard());
+            QCOMPARE(m.isNull(), !caption);
+            const QRect keyboard = fx.keyboard().geometry();
+            const QRect hands = fx.hands().geometry();
+            // The frame's top one pixel below the classic frame's bottom; the client area inside it.
+            QCOMPARE(keyboard.top(), 301 + m.top());
+            QCOMPARE(hands.top(), keyboard.top());
+            // The hands beside the keyboard: their frame and the keyboard's width with its frame.
+            const QRect free = fx.hands().screen()->availableGeometry();
+            const int sides = m.left() + m.right();
+            const GuidePoint at =
+                handsPlacement({0, 0, 800, 300}, {free.x(), free.y(), free.width(), free.height()},
+                               {0, 0, hands.width() + sides, hands.height() + m.top() + m.bottom()},
+                               keyboard.width() + sides);
+            QCOMPARE(hands.left(), at.x + m.left());
         }
     }
 

@@ -66,6 +66,32 @@ int clampFontPixels(int wanted, const std::function<int(int)>& zoneHeightFor, in
     return pixels;
 }
 
+ResultsPanelLayout resultsPanelLayout(int panelHeight) {
+    constexpr int kLines = 8;
+    constexpr int kDesignedBottom = 18 + kLines * 23 + 6 + 2 * 36;  // 280
+    constexpr int kMargin = 12;  // the rounded shape's inset and a little air
+    ResultsPanelLayout l;
+    int gap = 6;  // between the figures and the progress rows
+    if (panelHeight < kDesignedBottom + kMargin) {
+        // Each line gets `pitch`, a progress row pitch + 6 (label, a thinner bar, air); thin margins.
+        constexpr int kFixed = 8 + 2 + 2 * 6 + 8;
+        const int pitch = std::clamp((panelHeight - kFixed) / (kLines + 2), 12, 22);
+        l.top = 8;
+        l.linePitch = pitch;
+        l.lineHeight = pitch;
+        l.figurePixels = std::min(13, pitch - 3);
+        l.progressLabelHeight = pitch - 2;
+        l.progressPixels = std::min(12, pitch - 4);
+        l.barOffset = pitch - 2;
+        l.barHeight = 6;
+        l.progressPitch = pitch + 6;
+        gap = 2;
+    }
+    l.progressTop = l.top + kLines * l.linePitch + gap;
+    l.bottom = l.progressTop + 2 * l.progressPitch;
+    return l;
+}
+
 namespace {
 
 // The row's width: the shown labels and the gaps between them (0 when none is shown).

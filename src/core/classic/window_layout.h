@@ -81,6 +81,25 @@ Size minimumWindowSize(Size screen);
 int clampFontPixels(int wanted, const std::function<int(int pixels)>& zoneHeightFor, int otherHeight,
                     int screenHeight, int smallest = 8);
 
+// The results panel's contents (eight figure lines, then the line and total progress, each a label
+// over a bar) for the panel's height. A panel tall enough gets the designed spacing and fonts; a short
+// one (the SubZero window is 500 pixels high) packs them closer in smaller fonts instead of cutting the
+// last lines and the bars off.
+struct ResultsPanelLayout {
+    int top = 18;         // the first figure line
+    int linePitch = 23;   // from one figure line to the next
+    int lineHeight = 20;  // a figure label
+    int figurePixels = 13;
+    int progressTop = 0;  // the first progress label
+    int progressPitch = 36;
+    int progressLabelHeight = 17;
+    int progressPixels = 12;
+    int barOffset = 18;  // a bar's top below its label's
+    int barHeight = 10;
+    int bottom = 0;  // below the second bar: the small face goes there
+};
+ResultsPanelLayout resultsPanelLayout(int panelHeight);
+
 // The title-bar menu labels laid out left to right 20 pixels apart, skipping hidden ones, the row
 // centred between `rowLeft` (the right of the version label) and `rowRight` (LabelmnuPausa's left).
 // Returns each label's left (-1 for a hidden one). When the row is wider than the room it starts

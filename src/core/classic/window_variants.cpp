@@ -9,26 +9,56 @@ namespace {
 
 using P = FirstPlacement;
 
-// clang-format off
-//  name, placement, title, slim, guides, reduced, bfsMenus, external, face, drag, fades, borderless,
-//  cork, soundsOff, enter, options, exams, help, fullSession, symbols, sets, fewerOptions
+// The Basic Full Screen family: full screen without a caption, the guides kept above it, a main menu
+// panel without options or generator.
+constexpr VariantRules basicFullScreen(P placement, bool dragging) {
+    return {.programName = "CursoTeclora.BasicFS",
+            .placement = placement,
+            .caption = CaptionRule::Never,
+            .guidesAtFirstShow = false,
+            .guidesOnTop = true,
+            .reducedMenus = true,
+            .basicFullScreenMenus = true,
+            .dragging = dragging,
+            .fades = false,
+            .corkBoardAtFirstShow = true,
+            .mainMenuOptionsGroup = false,
+            .mainMenuGenerator = false};
+}
+
+// In the order of ClassicVariant.
 constexpr std::array<VariantRules, 7> kRules{{
-    {"CursoTeclora", P::AboveKeyboard, true, true, true, false, false, true, true, true, true, false,
-     false, false, false, true, true, true, true, true, true, false},
-    {"CursoTeclora", P::AboveKeyboard, true, true, true, false, false, true, true, true, true, false,
-     false, false, false, true, true, true, true, true, true, false},
-    {"CursoTeclora.Basic", P::AboveKeyboard, true, true, true, true, false, true, true, true, true, false,
-     false, false, false, true, true, true, true, false, false, false},
-    {"CursoTeclora.BasicFS", P::Maximised, true, true, false, true, true, true, true, false, false, true,
-     true, false, false, true, true, true, true, false, false, false},
-    {"CursoTeclora.BasicFS", P::Centred, true, true, false, true, true, true, true, true, false, true,
-     true, false, false, true, true, true, true, false, false, false},
-    {"CursoTeclora.Turbo", P::Centred, false, false, false, true, false, true, true, true, true, false,
-     false, true, false, false, true, true, true, false, false, false},
-    {"CursoTeclora.SubZero", P::TopStrip, true, false, true, true, false, false, false, true, true, false,
-     false, true, true, true, false, false, false, false, false, true},
+    /* Default */ {},
+    /* Classic */ {},
+    /* Basic */ {.programName = "CursoTeclora.Basic", .reducedMenus = true},
+    /* BasicFullScreen */ basicFullScreen(P::Maximised, false),
+    /* Lite */ basicFullScreen(P::Centred, true),
+    /* Turbo */
+    {.programName = "CursoTeclora.Turbo",
+     .placement = P::Centred,
+     .caption = CaptionRule::Always,
+     .titlePanel = false,
+     .slimTitle = false,
+     .backgroundLogo = false,
+     .guidesAtFirstShow = false,
+     .reducedMenus = true,
+     .soundsOff = true,
+     .optionsMenu = false},
+    /* SubZero */
+    {.programName = "CursoTeclora.SubZero",
+     .placement = P::TopStrip,
+     .slimTitle = false,
+     .guideCloseLabels = false,
+     .reducedMenus = true,
+     .externalLessonsSubmenu = false,
+     .faceShown = false,
+     .soundsOff = true,
+     .enterToggled = true,
+     .examsMenu = false,
+     .helpMenu = false,
+     .fullSessionMenu = false,
+     .fewerOptions = true},
 }};
-// clang-format on
 
 }  // namespace
 
@@ -46,7 +76,8 @@ const VariantRules& variantRules(ClassicVariant variant) {
     return kRules[static_cast<size_t>(variant)];
 }
 
-FirstShowPlan firstShowPlan(ClassicVariant variant, ScreenRect screen, int keyboardHeight) {
+FirstShowPlan firstShowPlan(ClassicVariant variant, ScreenRect screen, int keyboardHeight,
+                            FrameMargins frame) {
     const VariantRules& rules = variantRules(variant);
     const Size min = minimumWindowSize({screen.width, screen.height});
     FirstShowPlan plan;
@@ -80,6 +111,14 @@ FirstShowPlan firstShowPlan(ClassicVariant variant, ScreenRect screen, int keybo
         plan.geometry.x = screen.x + (screen.width - w) / 2;
         plan.geometry.y = screen.y + (screen.height - h) / 2;
     }
+    // The sizes so far are the frame's: the client area is what is left inside it.
+    const int frameWidth = frame.left + frame.right;
+    const int frameHeight = frame.top + frame.bottom;
+    plan.geometry = {plan.geometry.x + frame.left, plan.geometry.y + frame.top,
+                     std::max(1, plan.geometry.width - frameWidth),
+                     std::max(1, plan.geometry.height - frameHeight)};
+    plan.minimum = {std::max(1, plan.minimum.width - frameWidth),
+                    std::max(1, plan.minimum.height - frameHeight)};
     const bool lowResolution = screen.width <= 800 || screen.height <= 600;
     plan.lowResolutionMessage = screen.width <= 800;
     plan.guidesOn = !lowResolution && rules.guidesAtFirstShow;

@@ -21,29 +21,41 @@ enum class FirstPlacement {
     Maximised,
 };
 
+// How the window's caption bar follows the variant.
+enum class CaptionRule {
+    FollowAppearance,  // the appearance and the cork-board menu decide
+    Never,             // no system caption whatever the appearance (Basic Full Screen, Lite)
+    Always,            // the caption bar restored (Turbo)
+};
+
+// What a variant changes in the window. The defaults are the default window's; each variant's row
+// names only what it changes.
 struct VariantRules {
-    const char* programName;  // LabelTeclora and the window caption
-    FirstPlacement placement;
-    bool titlePanel;              // PanelTitulo may show
-    bool slimTitle;               // PanelTitulo2 (the cork-board banner) may show
-    bool guidesAtFirstShow;       // the keyboard and hands switched on at the first show
-    bool reducedMenus;            // the lessons and exams menus of the Basic mode
-    bool basicFullScreenMenus;    // the Basic items hidden from the menus as well
-    bool externalLessonsSubmenu;  // mnuLeccionesExternas and mnuExamenesExternos
-    bool faceShown;               // the face panel may replace the results
-    bool dragging;                // a press on the background moves the window
-    bool fades;                   // the main menu panel fades in and out
-    bool borderless;              // no system caption whatever the appearance
-    bool corkBoardAtFirstShow;    // the cork-board menu on, its picture hidden
-    bool soundsOff;               // both sound options switched off and unchecked
-    bool enterToggled;            // the "Enter" key option toggled once
-    bool optionsMenu;             // mnuOpciones
-    bool examsMenu;               // mnuExamenes
-    bool helpMenu;                // mnuAyuda and mnuPausa
-    bool fullSessionMenu;         // reports, delete, save and save-as in mnuUsuario
-    bool specialSymbols;          // mnuSimbolosEspeciales
-    bool lessonSets;              // mnuCurso and the extra lessons download
-    bool fewerOptions;            // only the next-line, no-break and results options stay
+    const char* programName = "CursoTeclora";  // LabelTeclora and the window caption
+    FirstPlacement placement = FirstPlacement::AboveKeyboard;
+    CaptionRule caption = CaptionRule::FollowAppearance;
+    bool titlePanel = true;              // PanelTitulo may show
+    bool slimTitle = true;               // PanelTitulo2 (the cork-board banner) may show
+    bool backgroundLogo = true;          // the logo behind the explanation, where the appearance has it
+    bool guidesAtFirstShow = true;       // the keyboard and hands switched on at the first show
+    bool guidesOnTop = false;            // the keyboard and hands stay above other windows
+    bool guideCloseLabels = true;        // the guides' "X"
+    bool reducedMenus = false;           // the lessons and exams menus of the Basic mode
+    bool basicFullScreenMenus = false;   // the Basic items hidden from the menus as well
+    bool externalLessonsSubmenu = true;  // mnuLeccionesExternas and mnuExamenesExternos
+    bool faceShown = true;               // the face panel may replace the results
+    bool dragging = true;                // a press on the background moves the window
+    bool fades = true;                   // the main menu panel fades in and out
+    bool corkBoardAtFirstShow = false;   // the cork-board menu on, its picture hidden
+    bool soundsOff = false;              // both sound options switched off and unchecked
+    bool enterToggled = false;           // the "Enter" key option toggled once
+    bool optionsMenu = true;             // mnuOpciones
+    bool examsMenu = true;               // mnuExamenes
+    bool helpMenu = true;                // mnuAyuda and mnuPausa
+    bool fullSessionMenu = true;         // reports, delete, save and save-as in mnuUsuario
+    bool fewerOptions = false;           // only the next-line, no-break and results options stay
+    bool mainMenuOptionsGroup = true;    // the main menu panel's options group
+    bool mainMenuGenerator = true;       // the generator entry of its practice group
 };
 
 const VariantRules& variantRules(ClassicVariant variant);
@@ -54,13 +66,21 @@ struct ScreenRect {
 };
 
 struct FirstShowPlan {
-    ScreenRect geometry;                // within the screen's available area
+    ScreenRect geometry;                // the client area, its frame within the screen's available area
     Size minimum;                       // the window's minimum size
     bool lowResolutionMessage = false;  // the screen is at most 800 pixels wide
     bool guidesOn = false;              // switch the keyboard and the hands on
 };
 
-// `screen` is the available area; the window never gets smaller than its minimum size.
-FirstShowPlan firstShowPlan(ClassicVariant variant, ScreenRect screen, int keyboardHeight);
+// The window manager's frame around the window: its caption bar and borders.
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// `screen` is the available area, `keyboardHeight` the keyboard window's height with its frame. The
+// sizes and places are the frame's, as a learner sees the window: `geometry` is the client area inside
+// `frame`. The window never gets smaller than its minimum size.
+FirstShowPlan firstShowPlan(ClassicVariant variant, ScreenRect screen, int keyboardHeight,
+                            FrameMargins frame = {});
 
 }  // namespace teclora

@@ -20,6 +20,7 @@ class CourseGuideHost : public GuideHost {
     // The classic window's answers; empty functions answer as if it were not there.
     std::function<bool()> caseMattersFn;
     std::function<std::optional<QRect>()> classicFrameFn;
+    std::function<QMargins()> classicMarginsFn;
     std::function<void()> cond11Fn;
     std::function<void()> cond22Fn;
 
@@ -34,6 +35,9 @@ class CourseGuideHost : public GuideHost {
     }
     std::optional<QRect> classicFrame() const override {
         return classicFrameFn ? classicFrameFn() : std::nullopt;
+    }
+    QMargins classicFrameMargins() const override {
+        return classicMarginsFn ? classicMarginsFn() : QMargins();
     }
     void guideClosed(Guide guide) override {
         for (GuideCourseWindow* window : courses_) {

@@ -2,6 +2,8 @@
 #include "gui/app/window_guides.h"
 
 #include "gui/app/windows.h"
+#include "gui/classic/tform1.h"
+#include "gui/foundation/window_frame.h"
 
 #include "gui/guides/tf_manos.h"
 #include "gui/guides/tf_teclado.h"
@@ -25,7 +27,16 @@ void WindowGuides::setKeyboardVisible(bool visible) {
 }
 
 int WindowGuides::keyboardHeight() const {
-    return windows_.teclado().frameGeometry().height();
+    const TFTeclado& keyboard = windows_.teclado();
+    QMargins frame = windowFrameMargins(keyboard);
+    // Its caption bar is not on the screen yet: it will be as tall as the classic window's.
+    if (frame.isNull() && keyboard.standardCaption()) frame = windowFrameMargins(windows_.form1());
+    return keyboard.height() + frame.top() + frame.bottom();
+}
+
+void WindowGuides::setGuideFrame(const GuideFrame& frame) {
+    windows_.teclado().setFrame(frame);
+    windows_.manos().setFrame(frame);
 }
 
 }  // namespace teclora

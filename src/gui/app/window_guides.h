@@ -18,6 +18,7 @@ class WindowGuides : public GuideCalls {
     void setHandsVisible(bool visible) override;
     void setKeyboardVisible(bool visible) override;
     int keyboardHeight() const override;
+    void setGuideFrame(const GuideFrame& frame) override;
 
   private:
     Windows& windows_;

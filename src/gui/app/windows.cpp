@@ -20,6 +20,7 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
@@ -40,7 +41,7 @@ Windows::Windows(WindowServices& services, std::function<void()> created)
     guideHost_->caseMattersFn = [this] { return form1_ && form1_->caseMatters(); };
     guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
         if (!form1_ || !form1_->isVisible()) return std::nullopt;
-        return form1_->frameGeometry();
+        return outerGeometry(*form1_);
     };
     // The keyboard's W and B keys flip the classic window's second pair of hidden switches.
     guideHost_->cond11Fn = [this] {
@@ -49,6 +50,7 @@ Windows::Windows(WindowServices& services, std::function<void()> created)
     guideHost_->cond22Fn = [this] {
         if (form1_) form1_->LabelCond22Click();
     };
+    guideHost_->classicMarginsFn = [this] { return form1_ ? windowFrameMargins(*form1_) : QMargins(); };
     guides_ = std::make_unique<WindowGuides>(*this);
 
     setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest().exec(); });

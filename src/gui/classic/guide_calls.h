@@ -4,6 +4,8 @@
 // type (0 when nothing is left) with or without finger colours, and their visibility. Until the
 // guide windows are connected, the null guides stand in.
 
+#include "gui/guides/guide_host.h"
+
 namespace teclora {
 
 class GuideCalls {
@@ -15,6 +17,8 @@ class GuideCalls {
     virtual void setKeyboardVisible(bool visible) = 0;
     // The keyboard window's height, which the classic window leaves free below itself.
     virtual int keyboardHeight() const = 0;
+    // Their caption style, staying on top and "X", as the window's appearance and variant want.
+    virtual void setGuideFrame(const GuideFrame&) {}
 };
 
 class NullGuideCalls : public GuideCalls {

@@ -263,6 +263,16 @@ void MainMenuPanel::refreshOptions(const PanelOptions& o) {
     entries_["PanelMenuLogIn"]->setEnabled(!o.userLoggedIn);
 }
 
+void MainMenuPanel::showGroups(bool options, bool generator) {
+    bool inOptions = false;
+    for (const EntrySpec& e : kEntries) {
+        if (e.heading) inOptions = e.text == Txt::PanelMenuOptions;
+        const bool shown = inOptions ? options : (e.text != Txt::PanelMenuLessonGenerator || generator);
+        entries_[e.name]->setVisible(shown);
+        if (e.picture) pictures_[e.picture]->setVisible(shown);
+    }
+}
+
 void MainMenuPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawTiledPixmap(rect(), cork_);

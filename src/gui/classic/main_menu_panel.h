@@ -47,6 +47,8 @@ class MainMenuPanel : public QWidget {
     void checkLesson(int lessonNumber);
     int checkedLesson() const { return checkedLesson_; }
     void refreshOptions(const PanelOptions& options);
+    // The options group, and the generator in the practice group (Basic Full Screen shows neither).
+    void showGroups(bool options, bool generator);
     void ApplyLanguage();
     // The Pasatiempos group: shown only when the pastimes library is there (and the mode allows it).
     void setPastimesVisible(bool visible);

@@ -29,6 +29,7 @@
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/users/session_windows.h"
 #include "platform/environment.h"
@@ -43,15 +44,19 @@ namespace teclora {
 namespace {
 
 // A figure line of the results panel: its font shrinks, down to 9 pixels, until the whole line fits the
-// panel ("Nº de aciertos: 744 (100%)" does not at 13). Measured only when the text or the width changed.
+// panel ("Nº de aciertos: 744 (100%)" does not at 13). Measured only when the text, the width or the
+// largest size changed.
 void setFittedText(QLabel* label, const QString& text, int pixels) {
-    if (label->text() == text && label->property("fittedWidth").toInt() == label->width()) return;
+    if (label->text() == text && label->property("fittedWidth").toInt() == label->width() &&
+        label->property("fittedPixels").toInt() == pixels)
+        return;
     QFont font = label->font();
     int size = pixels;
     font.setPixelSize(size);
     while (size > 9 && QFontMetrics(font).horizontalAdvance(text) > label->width()) font.setPixelSize(--size);
     if (label->font().pixelSize() != size) label->setFont(font);
     label->setProperty("fittedWidth", label->width());
+    label->setProperty("fittedPixels", pixels);
     label->setText(text);
 }
 
@@ -60,7 +65,6 @@ constexpr int kDesignHeight = 669;
 constexpr int kTitleHeight = 140;
 constexpr int kFooterHeight = 14;
 constexpr int kResultsWidth = 179;
-constexpr int kFigurePixels = 13;  // the results panel's figure lines, when they fit
 constexpr int kZoneBorder = 10;
 constexpr int kZonePadding = 12;  // the text keeps clear of the zone's rounded edge
 constexpr int kExplicaBorder = 20;
@@ -324,7 +328,7 @@ void TForm1::buildResults() {
     panelResultados_->setObjectName("PanelResultados");
     panelResultados_->installEventFilter(this);
     shapeResultados_ = new RoundedShape(panelResultados_, "ShapeResultados", 12);
-    const QFont f = classicFont("Arial", kFigurePixels, true);
+    const QFont f = classicFont("Arial", resultsLayout_.figurePixels, true);
     labelNLinea_ = makeLabel(panelResultados_, "LabelNLinea", f, 0);
     labelTiempo_ = makeLabel(panelResultados_, "LabelTiempo", f, 0);
     labelPPM_ = makeLabel(panelResultados_, "LabelPPM", f, 0);
@@ -500,13 +504,7 @@ void TForm1::FormShow() {
     if (services_.prepareSounds) afterFirstPaint(this, services_.prepareSounds);
     applyVariant();
     const VariantRules& rules = variantRules(variant_);
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
-    const FirstShowPlan plan = firstShowPlan(variant_, {avail.x(), avail.y(), avail.width(), avail.height()},
-                                             guides_->keyboardHeight());
-    plannedMinimumWidth_ = plan.minimum.width;
-    setMinimumSize(plan.minimum.width, plan.minimum.height);
-    setGeometry(plan.geometry.x, plan.geometry.y, plan.geometry.width, plan.geometry.height);
+    const FirstShowPlan plan = placeOnScreen();
     if (rules.placement == FirstPlacement::Maximised) showMaximized();
     if (!rules.titlePanel) titleShown_ = false;
     ApplyAppearance(classic_);
@@ -517,13 +515,14 @@ void TForm1::FormShow() {
                                                    lang.text(Txt::MsgRecommendedResolution)),
                                          MessageKind::Warning);
     }
-    if (plan.guidesOn) {
-        // The lesson lights the guides from its first key; their windows come up beside this one once
-        // it is on the screen, so their first paint does not hold up its own.
-        engine_.options.showHands = engine_.options.showKeyboard = true;
-        afterFirstPaint(this,
-                        [this] { setGuidesShown(engine_.options.showHands, engine_.options.showKeyboard); });
-    }
+    if (plan.guidesOn) engine_.options.showHands = engine_.options.showKeyboard = true;
+    // Once on the screen its frame is known: the window is fitted again so that the frame, not only
+    // the client area, leaves the guides their room. The lesson lights the guides from its first key;
+    // their windows come up below this one then, so their first paint does not hold up its own.
+    afterFirstPaint(this, [this, guidesOn = plan.guidesOn] {
+        if (!isMaximized()) placeOnScreen();
+        if (guidesOn) setGuidesShown(engine_.options.showHands, engine_.options.showKeyboard);
+    });
     if (rules.corkBoardAtFirstShow && !corkBoard_) mnuBannerVisibleClick();
     languageCommands_->chooseFromSystem(currentLocaleEnvironment());
     applyLanguageMenu();
@@ -544,6 +543,21 @@ void TForm1::FormShow() {
     setFocus();
     // A document named on the command line, once the window is up.
     QTimer::singleShot(0, this, [this] { command([this] { commandLineDocument(); }); });
+}
+
+FirstShowPlan TForm1::placeOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+    const QMargins m = windowFrameMargins(*this);
+    const FrameMargins frame{m.left(), m.top(), m.right(), m.bottom()};
+    const FirstShowPlan plan = firstShowPlan(variant_, {avail.x(), avail.y(), avail.width(), avail.height()},
+                                             guides_->keyboardHeight(), frame);
+    plannedMinimumWidth_ = plan.minimum.width;
+    setMinimumSize(plan.minimum.width, plan.minimum.height);
+    setGeometry(plan.geometry.x, plan.geometry.y, plan.geometry.width, plan.geometry.height);
+    // The title strip may need more than the plan's minimum.
+    updateMinimumWidth();
+    return plan;
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
@@ -612,15 +626,15 @@ void TForm1::layoutWindow() {
     const int w = width();
     int top = 0;
     int bottom = height();
-    // Turbo brings the menu bar back in either appearance.
-    const bool menuBar = look.menuBarShown || variant_ == ClassicVariant::Turbo;
+    // Turbo brings the menu bar back with its caption bar, in either appearance.
+    const VariantRules& rules = variantRules(variant_);
+    const bool menuBar = look.menuBarShown || rules.caption == CaptionRule::Always;
     menuBar_->setVisible(menuBar);
     if (menuBar) {
         menuBar_->setGeometry(0, 0, w, menuBar_->sizeHint().height());
         top += menuBar_->height();
     }
     // Turbo has neither title panel; SubZero keeps the title (its menus) without the slim one.
-    const VariantRules& rules = variantRules(variant_);
     panelTitulo_->setVisible(titleShown_ && rules.titlePanel);
     panelTitulo2_->setVisible(title2Shown_ && rules.slimTitle);
     if (panelTitulo2_->isVisible()) {
@@ -658,7 +672,7 @@ void TForm1::layoutWindow() {
     panelLineas_->show();
     panelExplica_->show();
     panelResultados_->setVisible(resultsShown_);
-    panelCara_->setVisible(!resultsShown_ && !services_.modes.test(Mode::SubZero));
+    panelCara_->setVisible(!resultsShown_ && rules.faceShown);
     panelResultados_->setGeometry(0, top, kResultsWidth, middle);
     panelCara_->setGeometry(0, top, kResultsWidth, middle);
     layoutResults();
@@ -667,7 +681,7 @@ void TForm1::layoutWindow() {
     shapeExplica_->setGeometry(kExplicaBorder / 2, kExplicaBorder / 2, ew - kExplicaBorder,
                                middle - kExplicaBorder);
     imgLogo_->setGeometry(ew - 190, middle - 150, 160, 120);
-    imgLogo_->setVisible(look.backgroundLogo && middle > 220);
+    imgLogo_->setVisible(look.backgroundLogo && rules.backgroundLogo && middle > 220);
     labelArchivo_->setGeometry(34, 26, ew - 68, QFontMetrics(labelArchivo_->font()).height());
     labelExplica_->setGeometry(34, 30 + labelArchivo_->height() + 6, ew - 68,
                                std::max(0, middle - 62 - labelArchivo_->height()));
@@ -795,21 +809,27 @@ void TForm1::layoutResults() {
     labelCond11_->move(shapeResultados_->x(), shapeResultados_->y());
     labelCond22_->move(shapeResultados_->x() + shapeResultados_->width() - labelCond22_->width(),
                        shapeResultados_->y());
-    int y = 18;
+    resultsLayout_ = resultsPanelLayout(h);
+    const ResultsPanelLayout& r = resultsLayout_;
+    int y = r.top;
     for (QLabel* l : {labelNLinea_, labelTiempo_, labelPPM_, labelPalabrasM_, labelNPalabras_, labelNErrores_,
                       labelNAciertos_, labelNota_}) {
-        l->setGeometry(18, y, kResultsWidth - 30, 20);
-        y += 23;
+        l->setGeometry(18, y, kResultsWidth - 30, r.lineHeight);
+        setFittedText(l, l->text(), r.figurePixels);
+        y += r.linePitch;
     }
-    y += 6;
+    y = r.progressTop;
     for (auto [label, bar] : {std::pair{labelProgresoLinea_, panelProgresoLinea_},
                               std::pair{labelProgresoTotal_, panelProgresoTotal_}}) {
-        label->setGeometry(18, y, kResultsWidth - 30, 17);
-        bar->setGeometry(18, y + 18, kResultsWidth - 38, 10);
-        shapeProgresoLinea_->resize(shapeProgresoLinea_->width(), 10);
-        shapeProgresoTotal_->resize(shapeProgresoTotal_->width(), 10);
-        y += 36;
+        label->setGeometry(18, y, kResultsWidth - 30, r.progressLabelHeight);
+        QFont f = label->font();
+        f.setPixelSize(r.progressPixels);
+        label->setFont(f);
+        bar->setGeometry(18, y + r.barOffset, kResultsWidth - 38, r.barHeight);
+        y += r.progressPitch;
     }
+    shapeProgresoLinea_->resize(shapeProgresoLinea_->width(), r.barHeight);
+    shapeProgresoTotal_->resize(shapeProgresoTotal_->width(), r.barHeight);
     const int faceSize = std::clamp(h - y - 20, 0, 56);
     imgCara_->setGeometry((kResultsWidth - faceSize) / 2, y + std::max(0, (h - y - faceSize - 14) / 2),
                           faceSize, faceSize);
@@ -830,7 +850,7 @@ void TForm1::ApplyAppearance(bool classic) {
     classic_ = classic;
     mnuAparienciaClasica_->setChecked(classic);
     applyColours();
-    setCaptionShown(appearanceValues(classic).systemCaption || title2Shown_);
+    updateCaption();
     layoutWindow();
     refreshStats(engine_.snapshot());
     engine_.refreshAfterKey();
@@ -884,13 +904,23 @@ void TForm1::setCaptionShown(bool systemCaption) {
     }
 }
 
+void TForm1::updateCaption() {
+    const VariantRules& rules = variantRules(variant_);
+    // The guides follow the appearance and the cork-board menu, whatever the variant does to this
+    // window's own caption.
+    const bool standard = appearanceValues(classic_).systemCaption || title2Shown_;
+    setCaptionShown(rules.caption == CaptionRule::Always ||
+                    (rules.caption == CaptionRule::FollowAppearance && standard));
+    guides_->setGuideFrame({standard, rules.guidesOnTop, rules.guideCloseLabels});
+}
+
 void TForm1::mnuBannerVisibleClick() {
     if (classic_) return;  // the cork-board menu belongs to the default appearance
     engine_.stopTimers();
     corkBoard_ = !corkBoard_;
     titleShown_ = !corkBoard_;
     title2Shown_ = corkBoard_;
-    setCaptionShown(title2Shown_);
+    updateCaption();
     layoutWindow();
     guides_->setHandsVisible(engine_.options.showHands);
 }
@@ -900,7 +930,7 @@ bool TForm1::mainMenuOpen() const {
 }
 
 void TForm1::fadeThen(const std::function<void()>& middle) {
-    const bool fades = fadesAvailable() && !services_.modes.test(Mode::BasicFullScreen) && isVisible();
+    const bool fades = fadesAvailable() && variantRules(variant_).fades && isVisible();
     if (!fades) {
         middle();
         return;
@@ -1007,7 +1037,7 @@ void TForm1::toggleResults() {
     refreshStats(engine_.snapshot());
     resultsShown_ = !resultsShown_;
     panelResultados_->setVisible(resultsShown_);
-    panelCara_->setVisible(!resultsShown_ && !services_.modes.test(Mode::SubZero));
+    panelCara_->setVisible(!resultsShown_ && variantRules(variant_).faceShown);
     imgCaraG_->show();
     labelNotaPPM_->hide();
     mnuVerResultados_->setChecked(resultsShown_);
@@ -1045,9 +1075,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
                 watched == labelCond22_)
                 return true;
             // Any background element moves the window, as its caption would.
-            const bool fullScreen =
-                services_.modes.test(Mode::BasicFullScreen) && !services_.modes.liteProper();
-            if (!fullScreen && windowHandle()) windowHandle()->startSystemMove();
+            if (variantRules(variant_).dragging && windowHandle()) windowHandle()->startSystemMove();
             return true;
         }
         case QEvent::MouseButtonRelease: {
@@ -1240,18 +1268,19 @@ void TForm1::refreshStats(const StatsSnapshot& snapshot) {
     const ProgressPanelWidths widths{panelProgresoTotal_->width(), panelProgresoLinea_->width()};
     const StatsDisplay d = RefreshStats(snapshot, services_.context.language.value(), widths);
     labelNotaPPM_->setText(multiline(d.labelNotaPPM));
-    setFittedText(labelTiempo_, toQString(d.labelTiempo), kFigurePixels);
-    setFittedText(labelPPM_, toQString(d.labelPPM), kFigurePixels);
-    setFittedText(labelPalabrasM_, toQString(d.labelPalabrasM), kFigurePixels);
-    setFittedText(labelNPalabras_, toQString(d.labelNPalabras), kFigurePixels);
-    setFittedText(labelNErrores_, toQString(d.labelNErrores), kFigurePixels);
-    setFittedText(labelNAciertos_, toQString(d.labelNAciertos), kFigurePixels);
-    setFittedText(labelNota_, toQString(d.labelNota), kFigurePixels);
-    setFittedText(labelNLinea_, toQString(d.labelNLinea), kFigurePixels);
+    const int px = resultsLayout_.figurePixels;
+    setFittedText(labelTiempo_, toQString(d.labelTiempo), px);
+    setFittedText(labelPPM_, toQString(d.labelPPM), px);
+    setFittedText(labelPalabrasM_, toQString(d.labelPalabrasM), px);
+    setFittedText(labelNPalabras_, toQString(d.labelNPalabras), px);
+    setFittedText(labelNErrores_, toQString(d.labelNErrores), px);
+    setFittedText(labelNAciertos_, toQString(d.labelNAciertos), px);
+    setFittedText(labelNota_, toQString(d.labelNota), px);
+    setFittedText(labelNLinea_, toQString(d.labelNLinea), px);
     labelProgresoLinea_->setText(toQString(d.labelProgresoLinea));
     labelProgresoTotal_->setText(toQString(d.labelProgresoTotal));
-    shapeProgresoLinea_->resize(d.lineShapeWidth, 10);
-    shapeProgresoTotal_->resize(d.totalShapeWidth, 10);
+    shapeProgresoLinea_->resize(d.lineShapeWidth, resultsLayout_.barHeight);
+    shapeProgresoTotal_->resize(d.totalShapeWidth, resultsLayout_.barHeight);
     if (d.face) setFace(*d.face);
 }
 
@@ -1264,8 +1293,8 @@ void TForm1::setFace(Face face) {
 
 void TForm1::showFullProgress() {
     if (!built_) return;
-    shapeProgresoLinea_->resize(panelProgresoLinea_->width(), 10);
-    shapeProgresoTotal_->resize(panelProgresoTotal_->width(), 10);
+    shapeProgresoLinea_->resize(panelProgresoLinea_->width(), resultsLayout_.barHeight);
+    shapeProgresoTotal_->resize(panelProgresoTotal_->width(), resultsLayout_.barHeight);
 }
 
 void TForm1::showPause() {

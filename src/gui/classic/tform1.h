@@ -219,6 +219,11 @@ class TForm1 : public QDialog,
     void placeArrow();
     void fadeThen(const std::function<void()>& middle);
     void setCaptionShown(bool systemCaption);
+    // The caption bar as the variant, the appearance and the cork-board menu want it, and the
+    // guides' frame with it.
+    void updateCaption();
+    // The first-show size and place, the window manager's frame counted once it is known.
+    FirstShowPlan placeOnScreen();
     void hoverTitleLabel(QLabel* label, bool on);
     int zoneHeightFor(int pixels) const;
 
@@ -243,8 +248,9 @@ class TForm1 : public QDialog,
     bool titleShown_ = true;    // PanelTitulo
     bool title2Shown_ = false;  // PanelTitulo2
     bool fading_ = false;
-    bool resultsShown_ = true;  // PanelResultados (else PanelCara)
-    bool nextShown_ = false;    // mnuVerLineaSiguiente
+    bool resultsShown_ = true;          // PanelResultados (else PanelCara)
+    bool nextShown_ = false;            // mnuVerLineaSiguiente
+    ResultsPanelLayout resultsLayout_;  // the results panel's spacing and fonts for its height
     int typedWidth_ = 0;
     int lessonsFinished_ = 0;
     SwitchPair titleSwitches_;

@@ -780,6 +780,7 @@ void TForm1::applyVariant() {
         services_.context.feedback.switches.errorSound = false;
     }
     if (rules.enterToggled) setUseEnter(!engine_.options.useEnter);
+    panelMenuGigante_->showGroups(rules.mainMenuOptionsGroup, rules.mainMenuGenerator);
     if (variant_ == ClassicVariant::Classic) {
         // The Classic option: no session menu, and the options it does not offer hidden; the
         // no-break option switched once before it goes.
@@ -791,11 +792,7 @@ void TForm1::applyVariant() {
                                 ClassicOption::UtilizarIntro, ClassicOption::SonidosLetras})
             optionAction(o)->setVisible(false);
     }
-    if (rules.borderless) setCaptionShown(false);
-    if (variant_ == ClassicVariant::Turbo) {
-        // The caption bar and the menu bar come back.
-        setCaptionShown(true);
-    }
+    updateCaption();
 }
 
 // ---------------------------------------------------------------------------------------------------

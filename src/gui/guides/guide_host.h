@@ -4,6 +4,7 @@
 // course, the keyboard course): their options, their next character, their place on the screen, and
 // somewhere to send the keys typed while a guide has the focus.
 
+#include <QMargins>
 #include <QRect>
 #include <optional>
 #include <vector>
@@ -20,6 +21,16 @@ class GuideKeyTarget {
 };
 
 enum class Guide { Keyboard, Hands };
+
+// How the classic window wants the guides framed: a standard caption bar instead of their own title
+// bar (the classic appearance, the cork-board menu), above every other window (Basic Full Screen),
+// with or without their "X" (SubZero hides it).
+struct GuideFrame {
+    bool standardCaption = false;
+    bool onTop = false;
+    bool closeLabel = true;
+    bool operator==(const GuideFrame&) const = default;
+};
 
 // One visible course window, as the guides see it.
 struct GuideCourse {
@@ -38,6 +49,9 @@ class GuideHost {
     virtual std::vector<GuideCourse> visibleCourses() const { return {}; }
     // The classic window's frame on the screen, when it is there; the guides sit below it.
     virtual std::optional<QRect> classicFrame() const { return std::nullopt; }
+    // The classic window's caption bar and borders: a guide with a caption bar not yet on the screen
+    // expects the same around itself.
+    virtual QMargins classicFrameMargins() const { return {}; }
     // A guide closed itself (its "X"): the course windows untick their menu items.
     virtual void guideClosed(Guide) {}
     // The keyboard's W and B keys flip the classic window's second pair of hidden switches.

@@ -15,6 +15,7 @@
 #include "core/guides/keyboard_layout.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/typing_keys.h"
+#include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"
 #include "gui/guides/guide_host.h"
 #include "platform/qt_text.h"
@@ -132,6 +133,7 @@ void GuideWindow::build() {
     buildContent();
     applyTitle();
     layoutTitleBar();
+    panelCerrar_->setVisible(closeLabel_);
     setStandardCaption(standardCaption_);
 }
 
@@ -153,17 +155,27 @@ void GuideWindow::applyTitle() {
     }
 }
 
+void GuideWindow::changeFlag(Qt::WindowType flag, bool on) {
+    if (windowFlags().testFlag(flag) == on) return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(flag, on);
+    if (wasVisible) show();
+}
+
 void GuideWindow::setStandardCaption(bool standard) {
-    const bool changed = standard != standardCaption_;
     standardCaption_ = standard;
-    if (changed) {
-        const bool wasVisible = isVisible();
-        setWindowFlag(Qt::FramelessWindowHint, !standard);
-        if (wasVisible) show();
-    }
+    changeFlag(Qt::FramelessWindowHint, !standard);
     if (!built_) return;
     panel1_->setVisible(!standard);
     layoutContent();
+}
+
+void GuideWindow::setFrame(const GuideFrame& frame) {
+    onTop_ = frame.onTop;
+    changeFlag(Qt::WindowStaysOnTopHint, frame.onTop);
+    closeLabel_ = frame.closeLabel;
+    if (panelCerrar_) panelCerrar_->setVisible(frame.closeLabel);
+    if (frame.standardCaption != standardCaption_) setStandardCaption(frame.standardCaption);
 }
 
 void GuideWindow::layoutTitleBar() {
@@ -186,13 +198,34 @@ void GuideWindow::setVisible(bool visible) {
 void GuideWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
+    place();
+    FormShow();
+}
+
+QMargins GuideWindow::frameMargins() const {
+    const QMargins frame = windowFrameMargins(*this);
+    // A caption bar not on the screen yet: expected as tall as the classic window's.
+    return standardCaption_ && frame.isNull() ? host().classicFrameMargins() : frame;
+}
+
+GuideRect GuideWindow::outerSize() const {
+    const QRect outer = rect().marginsAdded(frameMargins());
+    return {0, 0, outer.width(), outer.height()};
+}
+
+int GuideWindow::partnerWidth(int fallback) const {
+    return partner_ ? partner_->outerSize().width : fallback;
+}
+
+void GuideWindow::place() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect free = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect classic = host().classicFrame().value_or(free);
     const GuidePoint at = placement({classic.x(), classic.y(), classic.width(), classic.height()},
                                     {free.x(), free.y(), free.width(), free.height()});
-    move(at.x, at.y);
-    FormShow();
+    // The place is the frame's; the client area goes inside it.
+    const QMargins frame = frameMargins();
+    setGeometry(at.x + frame.left(), at.y + frame.top(), width(), height());
 }
 
 void GuideWindow::closeEvent(QCloseEvent* e) {

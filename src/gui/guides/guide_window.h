@@ -38,6 +38,9 @@ class GuideWindow : public QWidget {
     // The classic window's cork-board switch: a standard caption bar instead of the custom title bar.
     void setStandardCaption(bool standard);
     bool standardCaption() const { return standardCaption_; }
+    // The whole frame at once: caption style, staying on top, the "X".
+    void setFrame(const GuideFrame& frame);
+    GuideFrame frame() const { return {standardCaption_, onTop_, closeLabel_}; }
 
     // Handlers: keys typed into the guide go to every visible course window, unchanged.
     void FormKeyPress(int ch);
@@ -61,7 +64,9 @@ class GuideWindow : public QWidget {
     virtual GuidePoint placement(const GuideRect& classic, const GuideRect& screen) const = 0;
 
     int contentTop() const;
-    int partnerWidth(int fallback) const { return partner_ ? partner_->width() : fallback; }
+    // Sizes as a learner sees them: with the window manager's frame, once it is known.
+    GuideRect outerSize() const;
+    int partnerWidth(int fallback) const;
     // Sets the client width (the block or panel in front decides it).
     void setClientWidth(int width);
     void applyTitle();
@@ -79,7 +84,12 @@ class GuideWindow : public QWidget {
   private:
     void build();
     void layoutTitleBar();
+    // Under the classic window, beside the other guide, frames counted.
+    void place();
+    QMargins frameMargins() const;
     void beginDrag(const QPointF& globalPos);
+    // Changes a window flag; a shown window is shown again, as changing flags hides it.
+    void changeFlag(Qt::WindowType flag, bool on);
 
     Guide kind_;
     Txt title_;
@@ -88,6 +98,8 @@ class GuideWindow : public QWidget {
     const GuideWindow* partner_ = nullptr;
     bool built_ = false;
     bool standardCaption_ = false;
+    bool onTop_ = false;
+    bool closeLabel_ = true;
     bool dragging_ = false;
     QPoint dragOffset_;
     QWidget* panel1_ = nullptr;

@@ -33,7 +33,7 @@ void TfManos::layoutContent() {
 }
 
 GuidePoint TfManos::placement(const GuideRect& classic, const GuideRect& screen) const {
-    return handsPlacement(classic, screen, {0, 0, width(), height()}, partnerWidth(kKeyboardWidth));
+    return handsPlacement(classic, screen, outerSize(), partnerWidth(kKeyboardWidth));
 }
 
 void TfManos::FormShow() {

@@ -62,7 +62,7 @@ void TFTeclado::layoutContent() {
 }
 
 GuidePoint TFTeclado::placement(const GuideRect& classic, const GuideRect& screen) const {
-    return keyboardPlacement(classic, screen, {0, 0, width(), height()}, partnerWidth(kHandsWidth));
+    return keyboardPlacement(classic, screen, outerSize(), partnerWidth(kHandsWidth));
 }
 
 void TFTeclado::FormShow() {
