@@ -43,6 +43,7 @@ expected=(
   /usr/lib/teclora/teclora /usr/lib/teclora/teclora-course
   /usr/lib/teclora/libteclora-sound.so /usr/lib/teclora/libteclora-documents.so
   /usr/lib/teclora/libteclora-charts.so /usr/lib/teclora/libteclora-printing.so
+  /usr/lib/teclora/libPasTeclora.so
   /usr/bin/teclora /usr/bin/teclora-course
   /usr/share/applications/teclora.desktop /usr/share/applications/teclora-course.desktop
   /usr/share/icons/hicolor/scalable/apps/teclora.svg

@@ -25,6 +25,13 @@ inline constexpr std::array<Pastime, 6> kAllPastimes = {Pastime::Adivina, Pastim
 // "MostrarFSerpiente".
 const char* pastimeExport(Pastime pastime);
 
+// The pastimes library's optional setup, called before each pastime: the Language (0 Spanish,
+// 1 English), the data folder where the pastimes keep their best scores, and which entry was chosen
+// where one export serves two (MostrarFMsgIn: a message or a file).
+inline constexpr const char* kPastimeSetupExport = "PrepararPasatiempo";
+inline constexpr int kPastimeVariantMessage = 0;
+inline constexpr int kPastimeVariantFile = 1;
+
 // Exports of the other two libraries.
 inline constexpr const char* kSoundLookupExport = "BuscarSonido";  // sounds library
 inline constexpr const char* kReadLetterExport = "SonarLetra";     // letter-reading library
@@ -35,6 +42,8 @@ inline constexpr const char* kSetLanguageExport = "FijarIdioma";   // letter-rea
 // holds the sounds (the sounds library, or the program itself); `soundsOn` is 1 when the key sound or
 // the error sound option is on.
 using PastimeFunction = void (*)(const char* soundsModule, int soundsOn);
+// Tells the pastimes library what the next pastime call needs (see kPastimeSetupExport).
+using PastimeSetupFunction = void (*)(int language, const char* dataFolder, int variant);
 // WAVE data of the sound called `name` (e.g. "ACIERTO"), or null; `size` receives its length.
 using SoundLookupFunction = const unsigned char* (*)(const char* name, unsigned long* size);
 // Reads aloud one character, a CP1252 byte.
