@@ -22,7 +22,7 @@ struct MineFieldSpec {
     int mines;
 };
 MineFieldSpec mineFieldSpec(MineSize size);
-// A short key for the size, for the best-times store ("small", "medium", "large").
+// The size's name in the best-times store: "Principiante", "Intermedio", "Experto".
 const char* mineSizeKey(MineSize size);
 
 enum class MineState { Ready, Playing, Won, Lost };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/foundation/ini_file.h"
+
 namespace teclora::pastimes {
 
 namespace {
@@ -60,6 +62,25 @@ std::optional<SnakeKeys> parseSnakeKeys(std::string_view text) {
 
 std::string snakeKeysText(const SnakeKeys& keys) {
     return {keys.up, keys.left, keys.down, keys.right};
+}
+
+namespace {
+constexpr const char* kKeysSection = "Serpiente";
+constexpr const char* kKeysKey = "Teclas";
+constexpr std::uint64_t kKeysFileLimit = 64 * 1024;  // the scores file holds a few dozen lines
+}  // namespace
+
+SnakeKeys loadSnakeKeys(const std::string& path) {
+    if (path.empty()) return {};
+    const IniFile file(path, kKeysFileLimit);
+    if (file.problem()) return {};
+    return parseSnakeKeys(file.readString(kKeysSection, kKeysKey, "")).value_or(SnakeKeys{});
+}
+
+bool saveSnakeKeys(const std::string& path, const SnakeKeys& keys) {
+    if (path.empty()) return false;
+    IniFile file(path, kKeysFileLimit);
+    return file.writeString(kKeysSection, kKeysKey, snakeKeysText(keys));
 }
 
 std::optional<Heading> snakeKeyHeading(const SnakeKeys& keys, char character) {

@@ -32,6 +32,11 @@ struct SnakeKeys {
 // window's setting holds them; nothing when the text is not that.
 std::optional<SnakeKeys> parseSnakeKeys(std::string_view text);
 std::string snakeKeysText(const SnakeKeys& keys);
+// The learner's letters, kept in the INI file at `path` (the pastimes' scores file) under
+// [Serpiente] Teclas; the usual W A S D when there are none or the file holds anything else.
+SnakeKeys loadSnakeKeys(const std::string& path);
+// False when the file cannot be written (the letters still work for this game).
+bool saveSnakeKeys(const std::string& path, const SnakeKeys& keys);
 // The heading a CP1252 character steers to with `keys`, in either case.
 std::optional<Heading> snakeKeyHeading(const SnakeKeys& keys, char character);
 

@@ -5,6 +5,9 @@
 
 #include <random>
 
+#include "../core/temp_folder.h"
+#include "platform/plugins/libraries/pastimes/rules/best_scores.h"
+
 namespace teclora::pastimes {
 namespace {
 
@@ -207,6 +210,25 @@ TEST(SnakeKeys, FourDistinctLettersSteer) {
     EXPECT_EQ(snakeKeyHeading(keys, 'w'), std::nullopt);
     const SnakeKeys spanish = *parseSnakeKeys("\xD1PLO");
     EXPECT_EQ(snakeKeyHeading(spanish, '\xF1'), Heading::Up) << "lower-case ñ";
+}
+
+TEST(SnakeKeys, LettersAreKeptBesideTheScores) {
+    TempFolder folder;
+    BestScores scores(folder.root().string());
+    scores.offer("Serpiente", "Puntos", 120, ScoreOrder::HigherIsBetter);
+    const std::string path = scores.path();
+    EXPECT_EQ(snakeKeysText(loadSnakeKeys(path)), "WASD") << "none chosen yet";
+    ASSERT_TRUE(saveSnakeKeys(path, *parseSnakeKeys("ijkl")));
+    EXPECT_EQ(snakeKeysText(loadSnakeKeys(path)), "IJKL");
+    EXPECT_EQ(scores.best("Serpiente", "Puntos"), 120) << "the score survives the letters";
+
+    // A damaged value or no file at all falls back to the usual letters.
+    const std::string damaged = folder.write("damaged.ini", "[Serpiente]\r\nTeclas=QQQQ\r\n");
+    EXPECT_EQ(snakeKeysText(loadSnakeKeys(damaged)), "WASD");
+    EXPECT_EQ(snakeKeysText(loadSnakeKeys(folder.path("missing.ini"))), "WASD");
+    EXPECT_EQ(snakeKeysText(loadSnakeKeys("")), "WASD");
+    EXPECT_FALSE(saveSnakeKeys("", SnakeKeys{}));
+    EXPECT_FALSE(saveSnakeKeys(folder.path("no/such/folder/x.ini"), SnakeKeys{}));
 }
 
 }  // namespace
