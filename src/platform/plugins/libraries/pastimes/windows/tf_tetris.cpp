@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/tf_tetris.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "pastime_style.h"
+#include "pastime_windows.h"
+#include "windows/board_paint.h"
+
+namespace teclora::pastimes {
+namespace {
+
+constexpr const char* kScoresSection = "Tetris";
+constexpr const char* kScoresKey = "Puntos";
+constexpr int kCell = 27;
+constexpr int kMargin = 12;
+constexpr int kPanelWidth = 168;
+constexpr int kWellWidth = Tetris::kWidth * kCell;
+constexpr int kWellHeight = Tetris::kVisibleRows * kCell;
+
+QColor pieceColor(Tetromino piece) {
+    switch (piece) {
+        case Tetromino::I:
+            return style::kCyan;
+        case Tetromino::O:
+            return style::kYellow;
+        case Tetromino::T:
+            return style::kPurple;
+        case Tetromino::S:
+            return style::kGood;
+        case Tetromino::Z:
+            return style::kBad;
+        case Tetromino::J:
+            return QColor(0x3E, 0x6F, 0xD8);
+        case Tetromino::L:
+            return style::kAccent;
+    }
+    return style::kAccent;
+}
+
+class TetrisBoard : public QWidget {
+  public:
+    TetrisBoard(TFTetris& window) : QWidget(&window), window_(window) {
+        setObjectName(QStringLiteral("PBPozo"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(kMargin * 3 + kWellWidth + kPanelWidth, kMargin * 2 + kWellHeight);
+    }
+
+    QRect wellRect() const { return QRect(kMargin, kMargin, kWellWidth, kWellHeight); }
+    QRect panelRect() const { return QRect(kMargin * 2 + kWellWidth, kMargin, kPanelWidth, kWellHeight); }
+    // Forgets the picture of the settled squares and the panel: drawn again on the next paint.
+    void invalidate() { stackValid_ = false; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter p(this);
+        Tetris& g = window_.game();
+        if (g.takeWellChanged()) stackValid_ = false;
+        if (!stackValid_) drawStack(g);
+        if (!wellRect().contains(event->rect())) {
+            p.fillRect(rect(), style::kBackground);
+            paintPanel(p, g);
+        }
+        p.drawPixmap(wellRect().topLeft(), stack_);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPoint origin = wellRect().topLeft();
+        const auto square = [&](int x, int y) {
+            return QRectF(origin.x() + x * kCell, origin.y() + (y - Tetris::kHiddenRows) * kCell, kCell,
+                          kCell);
+        };
+        if (window_.started() && !g.gameOver()) {
+            // Where the piece would land, as an outline.
+            const int drop = g.ghostY() - g.pieceY();
+            const QColor color = pieceColor(g.current());
+            p.setPen(QPen(QColor(color.red(), color.green(), color.blue(), 170), 2));
+            p.setBrush(QColor(color.red(), color.green(), color.blue(), 40));
+            for (const Square& s : g.pieceSquares()) {
+                if (s.y + drop >= Tetris::kHiddenRows)
+                    p.drawRoundedRect(square(s.x, s.y + drop).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+            }
+            for (const Square& s : g.pieceSquares()) {
+                if (s.y >= Tetris::kHiddenRows) board::paintTile(p, square(s.x, s.y), color, 5);
+            }
+        }
+        if (!window_.started()) {
+            board::paintMessage(p, wellRect(), window_.text("¿Preparado?", "Ready?"),
+                                window_.text("Intro o Espacio para empezar", "Enter or Space to start"),
+                                style::kAccent);
+        } else if (g.gameOver()) {
+            board::paintMessage(
+                p, wellRect(), window_.text("¡Fin del juego!", "Game over!"),
+                window_.text("%1 puntos\nF2 para jugar otra vez", "%1 points\nF2 to play again")
+                    .arg(g.score()),
+                style::kBad);
+        }
+    }
+
+  private:
+    void drawStack(const Tetris& g) {
+        const qreal ratio = devicePixelRatioF();
+        stack_ = QPixmap(QSize(kWellWidth, kWellHeight) * ratio);
+        stack_.setDevicePixelRatio(ratio);
+        QPainter p(&stack_);
+        p.fillRect(QRect(0, 0, kWellWidth, kWellHeight), style::kBoard);
+        p.setPen(QPen(style::kBoardLine, 1));
+        for (int x = 1; x < Tetris::kWidth; ++x) p.drawLine(x * kCell, 0, x * kCell, kWellHeight);
+        for (int y = 1; y < Tetris::kVisibleRows; ++y) p.drawLine(0, y * kCell, kWellWidth, y * kCell);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int y = Tetris::kHiddenRows; y < Tetris::kRows; ++y) {
+            for (int x = 0; x < Tetris::kWidth; ++x) {
+                const int v = g.at(x, y);
+                if (v > 0)
+                    board::paintTile(p, QRectF(x * kCell, (y - Tetris::kHiddenRows) * kCell, kCell, kCell),
+                                     pieceColor(static_cast<Tetromino>(v - 1)), 5);
+            }
+        }
+        stackValid_ = true;
+    }
+
+    void paintPanel(QPainter& p, const Tetris& g) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRect panel = panelRect();
+        // The next piece, on a card of its own.
+        const QRectF nextCard(panel.left(), panel.top(), panel.width(), 118);
+        style::paintCard(p, nextCard, style::kCard, style::kBoardLine, 10);
+        p.setPen(style::kMuted);
+        p.setFont(style::font(13, true));
+        p.drawText(nextCard.adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   window_.text("SIGUIENTE", "NEXT"));
+        if (window_.started() && !g.gameOver()) {
+            const auto squares = tetrominoSquares(g.next(), 0);
+            int minX = 9, maxX = 0, minY = 9, maxY = 0;
+            for (const Square& s : squares) {
+                minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+                minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+            }
+            const int cell = 24;
+            const QPointF origin(nextCard.center().x() - (maxX - minX + 1) * cell / 2.0,
+                                 nextCard.top() + 70 - (maxY - minY + 1) * cell / 2.0);
+            for (const Square& s : squares)
+                board::paintTile(
+                    p, QRectF(origin.x() + (s.x - minX) * cell, origin.y() + (s.y - minY) * cell, cell, cell),
+                    pieceColor(g.next()), 4);
+        }
+        const std::optional<int> best = window_.best();
+        const std::pair<QString, QString> figures[] = {
+            {window_.text("PUNTOS", "SCORE"), QString::number(g.score())},
+            {window_.text("LÍNEAS", "LINES"), QString::number(g.lines())},
+            {window_.text("NIVEL", "LEVEL"), QString::number(g.level())},
+            {window_.text("RÉCORD", "BEST"),
+             best ? QString::number(std::max(*best, 0)) : QStringLiteral("—")},
+        };
+        qreal top = nextCard.bottom() + 12;
+        for (const auto& [label, value] : figures) {
+            const QRectF card(panel.left(), top, panel.width(), 62);
+            style::paintCard(p, card, style::kCard, style::kBoardLine, 10);
+            p.setPen(style::kMuted);
+            p.setFont(style::font(12, true));
+            p.drawText(card.adjusted(12, 7, -12, 0), Qt::AlignLeft | Qt::AlignTop, label);
+            p.setPen(style::kInk);
+            p.setFont(style::font(24, true));
+            p.drawText(card.adjusted(12, 0, -12, -6), Qt::AlignRight | Qt::AlignBottom, value);
+            top = card.bottom() + 10;
+        }
+        p.setPen(style::kMuted);
+        p.setFont(style::font(12));
+        p.drawText(QRectF(panel.left(), top + 4, panel.width(), panel.bottom() - top - 4),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                   window_.text("← →  mover\n↑ o X  girar\nZ  girar al revés\n↓  bajar\nEspacio  soltar",
+                                "← →  move\n↑ or X  turn\nZ  turn back\n↓  down\nSpace  drop"));
+    }
+
+    TFTetris& window_;
+    QPixmap stack_;
+    bool stackValid_ = false;
+};
+
+TetrisBoard* tetrisBoard(QWidget* w) {
+    return static_cast<TetrisBoard*>(w);
+}
+
+}  // namespace
+
+TFTetris::TFTetris(PastimeContext& context, QWidget* parent)
+    : PastimeWindow(context, {"Tetris...", "Tetris..."}, parent),
+      game_([this](int n) { return random_.below(n); }) {
+    setObjectName(QStringLiteral("TFTetris"));
+    board_ = new TetrisBoard(*this);
+    setBody(board_);
+    timerCaida_ = addTimer(gravityMs(1), [this] { TimerCaidaTimer(); });
+    refreshTexts();
+}
+
+TFTetris::~TFTetris() = default;
+
+void TFTetris::start() {
+    game_.reset();
+    started_ = true;
+    newRecord_ = false;
+    setResult({});
+    timerCaida_->setInterval(game_.nextStepMs());
+    setTimerWanted(timerCaida_, true);
+    setPausable(true);
+    refreshTexts();
+    tetrisBoard(board_)->invalidate();
+    board_->update();
+}
+
+void TFTetris::playAgain() {
+    start();
+}
+
+void TFTetris::TimerCaidaTimer() {
+    if (!started_ || paused()) return;
+    afterStep(game_.step());
+}
+
+void TFTetris::afterStep(const TetrisStep& step) {
+    if (step.rowsCleared > 0) context().playHit();
+    if (step.gameOver) {
+        context().playMiss();
+        setTimerWanted(timerCaida_, false);
+        setPausable(false);
+        newRecord_ =
+            context().scores().offer(kScoresSection, kScoresKey, game_.score(), ScoreOrder::HigherIsBetter) &&
+            game_.score() > 0;
+        QString result = text("Fin de la partida: %1 puntos, %2 líneas.", "Game over: %1 points, %2 lines.")
+                             .arg(game_.score())
+                             .arg(game_.lines());
+        if (newRecord_) result += text(" ¡Nuevo récord!", " A new record!");
+        setResult(result, newRecord_);
+    }
+    if (step.locked) {
+        refreshTexts();
+        board_->update();
+    } else if (step.moved) {
+        board_->update(tetrisBoard(board_)->wellRect());
+    }
+    afterMove();
+}
+
+void TFTetris::afterMove() {
+    // The pace changes with the level, and to the lock delay while the piece rests on something.
+    const int pace = game_.nextStepMs();
+    if (timerCaida_->interval() != pace) timerCaida_->setInterval(pace);
+}
+
+void TFTetris::refreshTexts() {
+    setStatus(text("Nivel %1", "Level %1").arg(game_.level()));
+    best_ = context().scores().best(kScoresSection, kScoresKey);
+    setRecord(best_ ? text("Récord: %1 puntos", "Best: %1 points").arg(*best_)
+                    : text("Récord: —", "Best: —"));
+}
+
+void TFTetris::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (!started_ || game_.gameOver()) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || (key == Qt::Key_Space && !started_)) {
+            start();
+            return;
+        }
+        PastimeWindow::keyPressEvent(event);
+        return;
+    }
+    if (paused()) {
+        PastimeWindow::keyPressEvent(event);
+        return;
+    }
+    bool moved = false;
+    switch (key) {
+        case Qt::Key_Left:
+            moved = game_.moveLeft();
+            break;
+        case Qt::Key_Right:
+            moved = game_.moveRight();
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_X:
+            moved = game_.rotate(true);
+            break;
+        case Qt::Key_Z:
+        case Qt::Key_Control:
+            moved = game_.rotate(false);
+            break;
+        case Qt::Key_Down: {
+            const TetrisStep step = game_.softDrop();
+            moved = step.moved;
+            if (moved) board_->update(tetrisBoard(board_)->panelRect());
+            break;
+        }
+        case Qt::Key_Space:
+            afterStep(game_.hardDrop());
+            return;
+        default:
+            PastimeWindow::keyPressEvent(event);
+            return;
+    }
+    if (moved) {
+        board_->update(tetrisBoard(board_)->wellRect());
+        afterMove();
+    }
+}
+
+void TFTetris::pauseChanged(bool) {
+    board_->update();
+}
+
+std::unique_ptr<PastimeWindow> makeTetrisWindow(PastimeContext& context, QWidget* parent) {
+    return std::make_unique<TFTetris>(context, parent);
+}
+
+}  // namespace teclora::pastimes
