@@ -25,13 +25,13 @@ MineFieldSpec mineFieldSpec(MineSize size) {
 const char* mineSizeKey(MineSize size) {
     switch (size) {
         case MineSize::Small:
-            return "small";
+            return "Principiante";
         case MineSize::Medium:
-            return "medium";
+            return "Intermedio";
         case MineSize::Large:
-            return "large";
+            return "Experto";
     }
-    return "small";
+    return "Principiante";
 }
 
 Minesweeper::Minesweeper(MineSize size, RandomBelow random)
