@@ -9,6 +9,16 @@
 
 namespace teclora::pastimes::board {
 
+QPixmap sprite(int size, qreal ratio, const std::function<void(QPainter&, const QRectF&)>& paint) {
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p, QRectF(0, 0, size, size));
+    return pixmap;
+}
+
 void paintTile(QPainter& painter, const QRectF& rect, const QColor& fill, qreal radius) {
     const QRectF r = rect.adjusted(1, 1, -1, -1);
     painter.setPen(QPen(fill.darker(160), 1.5));

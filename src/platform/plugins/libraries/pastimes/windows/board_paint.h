@@ -4,12 +4,18 @@
 // background and the card laid over a board when a game waits or ends.
 
 #include <QColor>
+#include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QPainter;
 
 namespace teclora::pastimes::board {
+
+// A transparent square picture of `size` logical pixels for a device of `ratio`, painted once by
+// `paint` (antialiased): boards keep such pictures and only copy them when they repaint.
+QPixmap sprite(int size, qreal ratio, const std::function<void(QPainter&, const QRectF&)>& paint);
 
 // A raised square: the fill with a light top edge and a darker outline.
 void paintTile(QPainter& painter, const QRectF& rect, const QColor& fill, qreal radius = 4);

@@ -3,6 +3,8 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -166,7 +168,7 @@ class MineBoard : public QWidget {
     QRect stripRect() const { return QRect(0, 0, width(), kStripHeight); }
     QSize wanted() const {
         const Minesweeper& g = window_.game();
-        return QSize(std::max(g.columns() * cell() + 2 * kMargin, 340),
+        return QSize(std::max(g.columns() * cell() + 2 * kMargin, 470),
                      kStripHeight + g.rows() * cell() + kMargin * 3 / 2);
     }
 
@@ -215,39 +217,70 @@ class MineBoard : public QWidget {
 
   private:
     void paintStrip(QPainter& p, const Minesweeper& g) {
+        // Kept as a picture: it changes once a second at most, the field below far more often.
         const QRect field = fieldRect();
-        const int plate = 100;
-        paintCounter(p, QRectF(field.left(), 8, plate, 36), QString::number(g.minesLeft()), true);
-        paintCounter(p, QRectF(field.right() + 1 - plate, 8, plate, 36), QString::number(g.seconds()), false);
-        paintFace(p, faceRect(), g.state());
+        const qreal ratio = devicePixelRatioF();
+        const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6")
+                                .arg(g.minesLeft())
+                                .arg(g.seconds())
+                                .arg(int(g.state()))
+                                .arg(width())
+                                .arg(field.left())
+                                .arg(ratio);
+        if (key != stripKey_) {
+            strip_ = QImage(stripRect().size() * ratio, QImage::Format_RGB32);
+            strip_.setDevicePixelRatio(ratio);
+            strip_.fill(style::kBackground);
+            QPainter sp(&strip_);
+            sp.setRenderHint(QPainter::Antialiasing);
+            const int plate = 100;
+            paintCounter(sp, QRectF(field.left(), 8, plate, 36), QString::number(g.minesLeft()), true);
+            paintCounter(sp, QRectF(field.right() + 1 - plate, 8, plate, 36), QString::number(g.seconds()),
+                         false);
+            paintFace(sp, faceRect(), g.state());
+            stripKey_ = key;
+        }
+        p.drawImage(0, 0, strip_);
     }
 
-    void paintCell(QPainter& p, const Minesweeper& g, int c, int r) {
-        const QRectF rect = QRectF(cellRect(c, r)).adjusted(1, 1, -1, -1);
+    // What a cell shows: one picture each, painted once per cell size.
+    enum Kind { Hidden, Flag, WrongFlag, MineShown, MineOpened, Open0 };
+    static int kind(const Minesweeper& g, int c, int r) {
         const bool lost = g.state() == MineState::Lost;
         if (!g.isOpen(c, r)) {
-            board::paintTile(p, rect, kHidden, 5);
-            if (g.isFlagged(c, r)) {
+            if (g.isFlagged(c, r)) return lost && !g.isMine(c, r) ? WrongFlag : Flag;
+            return lost && g.isMine(c, r) ? MineShown : Hidden;
+        }
+        return g.isMine(c, r) ? MineOpened : Open0 + g.adjacentMines(c, r);
+    }
+
+    static void paintKind(QPainter& p, const QRectF& cellRect, int kind) {
+        const QRectF rect = cellRect.adjusted(1, 1, -1, -1);
+        switch (kind) {
+            case Hidden:
+                board::paintTile(p, rect, kHidden, 5);
+                return;
+            case Flag:
+            case WrongFlag:
+                board::paintTile(p, rect, kHidden, 5);
                 paintFlag(p, rect.adjusted(3, 3, -3, -3));
-                if (lost && !g.isMine(c, r)) {
+                if (kind == WrongFlag) {
                     // A flag that was wrong: crossed out.
                     p.setPen(QPen(style::kBad.darker(150), 2.5, Qt::SolidLine, Qt::RoundCap));
                     p.drawLine(rect.topLeft() + QPointF(5, 5), rect.bottomRight() - QPointF(5, 5));
                     p.drawLine(rect.topRight() + QPointF(-5, 5), rect.bottomLeft() + QPointF(5, -5));
                 }
-            } else if (lost && g.isMine(c, r)) {
-                board::paintWell(p, rect, kOpen.darker(108), 4);
+                return;
+            case MineShown:
+            case MineOpened:
+                board::paintWell(p, rect, kind == MineOpened ? style::kBad : kOpen.darker(108), 4);
                 paintMine(p, rect);
-            }
-            return;
-        }
-        if (g.isMine(c, r)) {
-            board::paintWell(p, rect, style::kBad, 4);
-            paintMine(p, rect);
-            return;
+                return;
+            default:
+                break;
         }
         board::paintWell(p, rect, kOpen, 4);
-        const int n = g.adjacentMines(c, r);
+        const int n = kind - Open0;
         if (n > 0) {
             p.setPen(kNumberColors[n]);
             p.setFont(style::font(int(rect.height() * 0.62), true));
@@ -255,6 +288,26 @@ class MineBoard : public QWidget {
         }
     }
 
+    void paintCell(QPainter& p, const Minesweeper& g, int c, int r) {
+        const int k = kind(g, c, r);
+        const qreal ratio = devicePixelRatioF();
+        if (spriteCell_ != cell() || spriteRatio_ != ratio) {
+            sprites_.clear();
+            spriteCell_ = cell();
+            spriteRatio_ = ratio;
+        }
+        auto it = sprites_.find(k);
+        if (it == sprites_.end())
+            it = sprites_.insert(
+                k, board::sprite(cell(), ratio, [k](QPainter& sp, const QRectF& r) { paintKind(sp, r, k); }));
+        p.drawPixmap(cellRect(c, r).topLeft(), *it);
+    }
+
+    QImage strip_;
+    QString stripKey_;
+    QHash<int, QPixmap> sprites_;
+    int spriteCell_ = 0;
+    qreal spriteRatio_ = 0;
     TFBuscaMinas& window_;
 };
 
@@ -373,7 +426,7 @@ void TFBuscaMinas::afterAction(const MineAction& action) {
         setResult(text("¡Has pisado una mina! F2 para jugar otra vez.", "You hit a mine! F2 to play again."),
                   false);
     }
-    refreshTexts();
+    if (action.won) refreshTexts();  // a new best time
     if (action.opened > 0 || action.exploded || action.won) {
         board_->update();
     } else if (action.flagChanged) {

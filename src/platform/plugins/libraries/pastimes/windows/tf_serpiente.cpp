@@ -2,12 +2,13 @@
 #include "windows/tf_serpiente.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,7 +55,7 @@ class SnakeField : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (grass_.isNull() || grass_.devicePixelRatio() != devicePixelRatioF()) drawGrass();
-        p.drawPixmap(0, 0, grass_);
+        p.drawImage(0, 0, grass_);
         p.setRenderHint(QPainter::Antialiasing);
         const Snake& g = window_.game();
         if (g.hasFruit()) paintApple(p, squareRect(g.fruit()));
@@ -80,7 +81,7 @@ class SnakeField : public QWidget {
 
     void drawGrass() {
         const qreal ratio = devicePixelRatioF();
-        grass_ = QPixmap(QSize(kFieldWidth, kFieldHeight) * ratio);
+        grass_ = QImage(QSize(kFieldWidth, kFieldHeight) * ratio, QImage::Format_RGB32);
         grass_.setDevicePixelRatio(ratio);
         QPainter p(&grass_);
         for (int y = 0; y < TFSerpiente::kRows; ++y)
@@ -168,7 +169,7 @@ class SnakeField : public QWidget {
     }
 
     TFSerpiente& window_;
-    QPixmap grass_;
+    QImage grass_;
 };
 
 }  // namespace
@@ -209,11 +210,13 @@ TFSerpiente::TFSerpiente(PastimeContext& context, QWidget* parent)
     board_ = new SnakeField(*this);
     column->addWidget(board_, 0, Qt::AlignHCenter);
     setBody(body);
+    // The window grows to show a result line rather than squeeze the board.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnUsarTeclas_, &QPushButton::clicked, this, [this] { BtnUsarTeclasClick(); });
     connect(editTeclas_, &QLineEdit::returnPressed, this, [this] { BtnUsarTeclasClick(); });
     timerPaso_ = addTimer(game_.stepMs(), [this] { TimerPasoTimer(); });
-    refreshTexts();
+    refreshTexts(true);
 }
 
 TFSerpiente::~TFSerpiente() = default;
@@ -230,7 +233,7 @@ void TFSerpiente::playAgain() {
     setTimerWanted(timerPaso_, false);
     setPausable(false);
     setKeysEditable(true);
-    refreshTexts();
+    refreshTexts(true);
     board_->update();
 }
 
@@ -303,16 +306,17 @@ void TFSerpiente::TimerPasoTimer() {
         if (record) result += text(" ¡Nuevo récord!", " A new record!");
         setResult(result, record || step.filled);
     }
-    if (step.ate || game_.over()) refreshTexts();
+    if (step.ate || game_.over()) refreshTexts(game_.over());
     board_->update();
 }
 
-void TFSerpiente::refreshTexts() {
+void TFSerpiente::refreshTexts(bool readBest) {
     setStatus(text("Puntos: %1 · Nivel %2 · Largo %3", "Score: %1 · Level %2 · Length %3")
                   .arg(game_.score())
                   .arg(game_.level())
                   .arg(game_.length()));
-    best_ = context().scores().best(kScoresSection, kScoresKey);
+    // The store is a file: read when a game starts or ends, not on every row or fruit.
+    if (readBest) best_ = context().scores().best(kScoresSection, kScoresKey);
     setRecord(best_ ? text("Récord: %1 puntos", "Best: %1 points").arg(*best_)
                     : text("Récord: —", "Best: —"));
 }

@@ -46,7 +46,7 @@ class TFSerpiente : public PastimeWindow {
 
   private:
     void steer(Heading heading);
-    void refreshTexts();
+    void refreshTexts(bool readBest = false);
     void setKeysEditable(bool editable);
 
     RandomGenerator random_;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/tf_tetris.h"
 
+#include <QHash>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -52,6 +55,20 @@ class TetrisBoard : public QWidget {
 
     QRect wellRect() const { return QRect(kMargin, kMargin, kWellWidth, kWellHeight); }
     QRect panelRect() const { return QRect(kMargin * 2 + kWellWidth, kMargin, kPanelWidth, kWellHeight); }
+    // Where the falling piece and its landing outline are drawn: what a move repaints.
+    QRect pieceArea() const {
+        const Tetris& g = window_.game();
+        QRect area;
+        const int drop = g.ghostY() - g.pieceY();
+        for (const Square& s : g.pieceSquares()) {
+            for (int dy : {0, drop}) {
+                const int y = s.y + dy - Tetris::kHiddenRows;
+                if (y >= 0) area |= QRect(kMargin + s.x * kCell, kMargin + y * kCell, kCell, kCell);
+            }
+        }
+        // The tiles' outlines reach a pixel past their squares.
+        return area.adjusted(-2, -2, 2, 2) & wellRect();
+    }
     // Forgets the picture of the settled squares and the panel: drawn again on the next paint.
     void invalidate() { stackValid_ = false; }
 
@@ -62,10 +79,30 @@ class TetrisBoard : public QWidget {
         if (g.takeWellChanged()) stackValid_ = false;
         if (!stackValid_) drawStack(g);
         if (!wellRect().contains(event->rect())) {
-            p.fillRect(rect(), style::kBackground);
-            paintPanel(p, g);
+            // The panel is kept as a picture, painted again only when a figure on it changes.
+            const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
+                                    .arg(g.score())
+                                    .arg(g.lines())
+                                    .arg(g.level())
+                                    .arg(window_.best().value_or(-1))
+                                    .arg(int(g.next()))
+                                    .arg(window_.started() && !g.gameOver())
+                                    .arg(devicePixelRatioF());
+            if (key != panelKey_) {
+                const qreal ratio = devicePixelRatioF();
+                // With a margin round it, for the cards' shadows.
+                panel_ = QImage((panelRect().size() + QSize(kMargin, kMargin)) * ratio, QImage::Format_RGB32);
+                panel_.setDevicePixelRatio(ratio);
+                panel_.fill(style::kBackground);
+                QPainter pp(&panel_);
+                pp.translate(-panelRect().topLeft());
+                paintPanel(pp, g);
+                panelKey_ = key;
+            }
+            p.fillRect(event->rect(), style::kBackground);
+            p.drawImage(panelRect().topLeft(), panel_);
         }
-        p.drawPixmap(wellRect().topLeft(), stack_);
+        p.drawImage(wellRect().topLeft(), stack_);
         p.setRenderHint(QPainter::Antialiasing);
         const QPoint origin = wellRect().topLeft();
         const auto square = [&](int x, int y) {
@@ -83,7 +120,8 @@ class TetrisBoard : public QWidget {
                     p.drawRoundedRect(square(s.x, s.y + drop).adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
             }
             for (const Square& s : g.pieceSquares()) {
-                if (s.y >= Tetris::kHiddenRows) board::paintTile(p, square(s.x, s.y), color, 5);
+                if (s.y >= Tetris::kHiddenRows)
+                    p.drawPixmap(square(s.x, s.y).topLeft(), tile(g.current(), kCell));
             }
         }
         if (!window_.started()) {
@@ -102,7 +140,7 @@ class TetrisBoard : public QWidget {
   private:
     void drawStack(const Tetris& g) {
         const qreal ratio = devicePixelRatioF();
-        stack_ = QPixmap(QSize(kWellWidth, kWellHeight) * ratio);
+        stack_ = QImage(QSize(kWellWidth, kWellHeight) * ratio, QImage::Format_RGB32);
         stack_.setDevicePixelRatio(ratio);
         QPainter p(&stack_);
         p.fillRect(QRect(0, 0, kWellWidth, kWellHeight), style::kBoard);
@@ -114,8 +152,8 @@ class TetrisBoard : public QWidget {
             for (int x = 0; x < Tetris::kWidth; ++x) {
                 const int v = g.at(x, y);
                 if (v > 0)
-                    board::paintTile(p, QRectF(x * kCell, (y - Tetris::kHiddenRows) * kCell, kCell, kCell),
-                                     pieceColor(static_cast<Tetromino>(v - 1)), 5);
+                    p.drawPixmap(x * kCell, (y - Tetris::kHiddenRows) * kCell,
+                                 tile(static_cast<Tetromino>(v - 1), kCell));
             }
         }
         stackValid_ = true;
@@ -174,8 +212,32 @@ class TetrisBoard : public QWidget {
                                 "← →  move\n↑ or X  turn\nZ  turn back\n↓  down\nSpace  drop"));
     }
 
+    // A piece's square at `size`, painted once.
+    const QPixmap& tile(Tetromino piece, int size) {
+        const int key = static_cast<int>(piece) * 1000 + size;
+        const qreal ratio = devicePixelRatioF();
+        if (tilesRatio_ != ratio) {
+            tiles_.clear();
+            tilesRatio_ = ratio;
+        }
+        auto it = tiles_.find(key);
+        if (it == tiles_.end()) {
+            const QColor color = pieceColor(piece);
+            const qreal radius = size > 25 ? 5 : 4;
+            it = tiles_.insert(key, board::sprite(size, ratio, [&](QPainter& sp, const QRectF& r) {
+                                   board::paintTile(sp, r, color, radius);
+                               }));
+        }
+        return *it;
+    }
+
     TFTetris& window_;
-    QPixmap stack_;
+    QHash<int, QPixmap> tiles_;
+    qreal tilesRatio_ = 0;
+    QImage panel_;
+    QString panelKey_;
+    // Opaque images in the screen's format: copied as they are, with no conversion on a repaint.
+    QImage stack_;
     bool stackValid_ = false;
 };
 
@@ -191,8 +253,10 @@ TFTetris::TFTetris(PastimeContext& context, QWidget* parent)
     setObjectName(QStringLiteral("TFTetris"));
     board_ = new TetrisBoard(*this);
     setBody(board_);
+    // The window grows to show a result line rather than squeeze the board.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     timerCaida_ = addTimer(gravityMs(1), [this] { TimerCaidaTimer(); });
-    refreshTexts();
+    refreshTexts(true);
 }
 
 TFTetris::~TFTetris() = default;
@@ -205,9 +269,10 @@ void TFTetris::start() {
     timerCaida_->setInterval(game_.nextStepMs());
     setTimerWanted(timerCaida_, true);
     setPausable(true);
-    refreshTexts();
+    refreshTexts(true);
     tetrisBoard(board_)->invalidate();
     board_->update();
+    shownPiece_ = tetrisBoard(board_)->pieceArea();
 }
 
 void TFTetris::playAgain() {
@@ -235,11 +300,20 @@ void TFTetris::afterStep(const TetrisStep& step) {
         setResult(result, newRecord_);
     }
     if (step.locked) {
-        refreshTexts();
+        refreshTexts(step.gameOver);
         board_->update();
+        shownPiece_ = tetrisBoard(board_)->pieceArea();
     } else if (step.moved) {
-        board_->update(tetrisBoard(board_)->wellRect());
+        repaintPiece();
+        return;
     }
+    afterMove();
+}
+
+void TFTetris::repaintPiece() {
+    const QRect now = tetrisBoard(board_)->pieceArea();
+    board_->update(shownPiece_.united(now));
+    shownPiece_ = now;
     afterMove();
 }
 
@@ -249,9 +323,10 @@ void TFTetris::afterMove() {
     if (timerCaida_->interval() != pace) timerCaida_->setInterval(pace);
 }
 
-void TFTetris::refreshTexts() {
+void TFTetris::refreshTexts(bool readBest) {
     setStatus(text("Nivel %1", "Level %1").arg(game_.level()));
-    best_ = context().scores().best(kScoresSection, kScoresKey);
+    // The store is a file: read when a game starts or ends, not on every row or fruit.
+    if (readBest) best_ = context().scores().best(kScoresSection, kScoresKey);
     setRecord(best_ ? text("Récord: %1 puntos", "Best: %1 points").arg(*best_)
                     : text("Récord: —", "Best: —"));
 }
@@ -299,10 +374,7 @@ void TFTetris::keyPressEvent(QKeyEvent* event) {
             PastimeWindow::keyPressEvent(event);
             return;
     }
-    if (moved) {
-        board_->update(tetrisBoard(board_)->wellRect());
-        afterMove();
-    }
+    if (moved) repaintPiece();
 }
 
 void TFTetris::pauseChanged(bool) {

@@ -4,6 +4,7 @@
 // other way, Down drops a row, Space drops to the bottom. The next piece shows beside the well; the
 // high score is kept. The rules live in rules/tetris.h.
 
+#include <QRect>
 #include <optional>
 
 #include "core/foundation/random.h"
@@ -37,7 +38,9 @@ class TFTetris : public PastimeWindow {
   private:
     void afterStep(const TetrisStep& step);
     void afterMove();
-    void refreshTexts();
+    // Repaints where the falling piece was and where it is now.
+    void repaintPiece();
+    void refreshTexts(bool readBest = false);
 
     RandomGenerator random_;
     Tetris game_;
@@ -45,6 +48,7 @@ class TFTetris : public PastimeWindow {
     QTimer* timerCaida_ = nullptr;
     bool started_ = false;
     bool newRecord_ = false;
+    QRect shownPiece_;
     std::optional<int> best_;
 };
 
