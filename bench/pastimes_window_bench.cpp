@@ -49,7 +49,15 @@ void exposed(QWidget& w) {
     while (!w.windowHandle() || !w.windowHandle()->isExposed()) QApplication::processEvents();
 }
 
-void BM_MinesweeperCursorAndRepaint(benchmark::State& state) {
+// The repaint a step asked for (the event loop paints the marked region), or the whole board.
+void repaint(QWidget& board, bool wholeBoard) {
+    if (wholeBoard)
+        board.repaint();
+    else
+        QApplication::processEvents();
+}
+
+void minesweeperCursor(benchmark::State& state, bool wholeBoard) {
     Rig rig;
     TFBuscaMinas w(*rig.context);
     w.chooseSize(MineSize::Large);
@@ -58,23 +66,16 @@ void BM_MinesweeperCursorAndRepaint(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         key(w, (n++ / 29) % 2 ? Qt::Key_Left : Qt::Key_Right);
-        QApplication::processEvents();
+        repaint(*w.board(), wholeBoard);
     }
+}
+void BM_MinesweeperCursorAndRepaint(benchmark::State& state) {
+    minesweeperCursor(state, false);
+}
+void BM_MinesweeperCursorAndRepaintWholeBoard(benchmark::State& state) {
+    minesweeperCursor(state, true);
 }
 BENCHMARK(BM_MinesweeperCursorAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
-void BM_MinesweeperCursorAndRepaintWholeBoard(benchmark::State& state) {
-    Rig rig;
-    TFBuscaMinas w(*rig.context);
-    w.chooseSize(MineSize::Large);
-    exposed(w);
-    w.openCell(15, 8);
-    int n = 0;
-    for (auto _ : state) {
-        key(w, (n++ / 29) % 2 ? Qt::Key_Left : Qt::Key_Right);
-        w.board()->repaint();
-    }
-}
 BENCHMARK(BM_MinesweeperCursorAndRepaintWholeBoard)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_MinesweeperOpenAndRepaint(benchmark::State& state) {
@@ -104,48 +105,34 @@ void keepRoom(TFTetris& w) {
     }
 }
 
-void BM_TetrisStepAndRepaint(benchmark::State& state) {
+// A gravity step (a piece that rests locks on the next one), or a hard drop: the piece locks, rows
+// may clear, the stack and the panel are painted anew.
+void tetrisSteps(benchmark::State& state, bool drop, bool wholeBoard) {
     Rig rig;
     TFTetris w(*rig.context);
     exposed(w);
     w.start();
     for (auto _ : state) {
-        // A gravity step; a piece that rests locks on the next one.
         keepRoom(w);
-        w.TimerCaidaTimer();
-        QApplication::processEvents();
+        if (drop)
+            key(w, Qt::Key_Space);
+        else
+            w.TimerCaidaTimer();
+        repaint(*w.board(), wholeBoard);
         rig.trim();
     }
+}
+void BM_TetrisStepAndRepaint(benchmark::State& state) {
+    tetrisSteps(state, false, false);
+}
+void BM_TetrisStepAndRepaintWholeBoard(benchmark::State& state) {
+    tetrisSteps(state, false, true);
+}
+void BM_TetrisDropAndRepaint(benchmark::State& state) {
+    tetrisSteps(state, true, false);
 }
 BENCHMARK(BM_TetrisStepAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
-void BM_TetrisStepAndRepaintWholeBoard(benchmark::State& state) {
-    Rig rig;
-    TFTetris w(*rig.context);
-    exposed(w);
-    w.start();
-    for (auto _ : state) {
-        keepRoom(w);
-        w.TimerCaidaTimer();
-        w.board()->repaint();
-        rig.trim();
-    }
-}
 BENCHMARK(BM_TetrisStepAndRepaintWholeBoard)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
-void BM_TetrisDropAndRepaint(benchmark::State& state) {
-    Rig rig;
-    TFTetris w(*rig.context);
-    exposed(w);
-    w.start();
-    for (auto _ : state) {
-        // A hard drop: the piece locks, rows may clear, the stack and the panel are painted anew.
-        keepRoom(w);
-        key(w, Qt::Key_Space);
-        QApplication::processEvents();
-        rig.trim();
-    }
-}
 BENCHMARK(BM_TetrisDropAndRepaint)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 void BM_SnakeStepAndRepaint(benchmark::State& state) {
