@@ -317,6 +317,7 @@ class LauncherBoardTest : public QObject {
         auto* adivina = with.lanzador().findChild<QLabel*>("LabelPasatiempo0");
         QVERIFY(adivina->isVisible());
         QCOMPARE(adivina->text(), QString("Adivino lo que piensas"));
+        with.context.feedback.switches = {false, false};
         QTest::mouseClick(adivina, Qt::LeftButton);
         QCOMPARE(with.ended, 1);
         QVERIFY(!with.lanzador().isVisible());
@@ -324,7 +325,13 @@ class LauncherBoardTest : public QObject {
         QVERIFY(log.load());
         const auto read = reinterpret_cast<const char* (*)()>(log.resolve("FixtureLog"));
         QVERIFY(read);
-        QVERIFY(QString(read()).startsWith("Adivina:"));
+        // Told the Language and the data folder first; both feedback sounds off: the sound flag is off.
+        const QString called(read());
+        QVERIFY2(called.startsWith(QStringLiteral("Setup:%1:%2:0|Adivina:")
+                                       .arg(with.services.context.language.value())
+                                       .arg(QString::fromStdString(with.services.context.dataFolder))),
+                 qPrintable(called));
+        QVERIFY2(called.endsWith(":0"), qPrintable(called));
     }
 
     void screenshotsInBothLanguages() {

@@ -60,12 +60,13 @@ class PluginsTest : public QObject {
         const QString soundsPath = dir.filePath(fileName(PluginLibrary::Sounds));
         QCOMPARE(plugins.soundsModulePath(), soundsPath);
         QVERIFY(plugins.showPastime(Pastime::Adivina, true));
-        QVERIFY(plugins.showPastime(Pastime::MsgIn, false));
+        QVERIFY(
+            plugins.showPastime(Pastime::MsgIn, false, {1, QStringLiteral("/datos/ñ"), kPastimeVariantFile}));
         // A missing export: the entry does nothing.
         QVERIFY(!plugins.hasPastime(Pastime::Tetris));
         QVERIFY(!plugins.showPastime(Pastime::Tetris, true));
         QCOMPARE(logOf(dir.filePath(fileName(PluginLibrary::Pastimes))),
-                 QStringLiteral("Adivina:%1:1|MsgIn:0").arg(soundsPath));
+                 QStringLiteral("Setup:0::0|Adivina:%1:1|Setup:1:/datos/ñ:1|MsgIn:0").arg(soundsPath));
 
         // The sounds library's data.
         const auto wave = plugins.librarySound("ACIERTO");

@@ -4,6 +4,7 @@
 // temporary data folder, and key helpers that send any character (QTest's own take ASCII only).
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,11 +25,14 @@ class ScriptedPastimeDialogs : public PastimeDialogs {
     std::deque<bool> yesNoAnswers;
     QStringList asked;     // the yes/no questions
     QStringList informed;  // the messages shown
+    QStringList proposed;  // the names save dialogs proposed
 
     std::optional<QString> openFile(QWidget*, const QString& title, const QString&) override {
         return take(openAnswers, title);
     }
-    std::optional<QString> saveFile(QWidget*, const QString& title, const QString&, const QString&) override {
+    std::optional<QString> saveFile(QWidget*, const QString& title, const QString&,
+                                    const QString& name) override {
+        proposed << name;
         return take(saveAnswers, title);
     }
     bool askYesNo(QWidget*, const QString&, const QString& text) override {
@@ -43,7 +47,7 @@ class ScriptedPastimeDialogs : public PastimeDialogs {
   private:
     static std::optional<QString> take(std::deque<std::optional<QString>>& q, const QString&) {
         if (q.empty()) return std::nullopt;
-        auto a = q.front();
+        std::optional<QString> a = std::move(q.front());
         q.pop_front();
         return a;
     }
@@ -80,6 +84,24 @@ inline void typeText(QWidget* w, const QString& text, Qt::Key key = Qt::Key_unkn
 
 inline void pressKey(QWidget* w, Qt::Key key) {
     QTest::keyClick(w, key);
+}
+
+// Text as an input method commits it (a dead key and its vowel, on a Spanish layout).
+inline void commitText(QWidget* w, const QString& text) {
+    QInputMethodEvent im;
+    im.setCommitString(text);
+    QApplication::sendEvent(w, &im);
+}
+
+// Where the window tests leave their pictures for a person to look at.
+inline QString screenshotPath(const QString& name) {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
+// The window as a person sees it, once pending layout changes are done.
+inline void saveShot(QWidget& w, const QString& name) {
+    QApplication::processEvents();
+    w.grab().save(screenshotPath(name));
 }
 
 }  // namespace teclora::pastimes::testing

@@ -401,7 +401,10 @@ void TFLanzador::PastimeClick(int index) {
     const auto pastimes = launcherPastimes();
     if (!pastimes_ || index < 0 || index >= static_cast<int>(pastimes.size())) return;
     hide();
-    pastimes_->showPastime(pastimes[static_cast<size_t>(index)].pastime, true);
+    const PastimeCall call{services_.context.language.value(), QString::fromStdString(services_.context.dataFolder),
+                           kPastimeVariantMessage};
+    pastimes_->showPastime(pastimes[static_cast<size_t>(index)].pastime,
+                           services_.context.feedback.switches.any(), call);
     endProgram();
 }
 

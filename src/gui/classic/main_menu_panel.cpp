@@ -30,7 +30,7 @@ struct EntrySpec {
     const char* picture;  // option picture name, or nullptr
 };
 
-// The groups, column by column (the Pasatiempos group needs the pastimes library and stays out).
+// The groups, column by column. The Pasatiempos group shows only with the pastimes library.
 const EntrySpec kEntries[] = {
     {"PanelMenuSession", Txt::PanelMenuSession, 0, true, nullptr},
     {"PanelMenuLogIn", Txt::PanelMenuLogIn, 0, false, nullptr},
@@ -44,10 +44,18 @@ const EntrySpec kEntries[] = {
     {"PanelMenuPracticeWriting", Txt::PanelMenuPracticeWriting, 0, true, nullptr},
     {"PanelMenuPracticeWithFile", Txt::PanelMenuPracticeWithFile, 0, false, nullptr},
     {"PanelMenuLessonGenerator", Txt::PanelMenuLessonGenerator, 0, false, nullptr},
-    {"PanelMenuTypingGames", Txt::PanelMenuTypingGames, 1, true, nullptr},
-    {"PanelMenuLetterRainGame", Txt::PanelMenuLetterRainGame, 1, false, nullptr},
-    {"PanelMenuSailingLetterGame", Txt::PanelMenuSailingLetterGame, 1, false, nullptr},
-    {"PanelMenuSlipperyLetterGame", Txt::PanelMenuSlipperyLetterGame, 1, false, nullptr},
+    {"PanelMenuTypingGames", Txt::PanelMenuTypingGames, 0, true, nullptr},
+    {"PanelMenuLetterRainGame", Txt::PanelMenuLetterRainGame, 0, false, nullptr},
+    {"PanelMenuSailingLetterGame", Txt::PanelMenuSailingLetterGame, 0, false, nullptr},
+    {"PanelMenuSlipperyLetterGame", Txt::PanelMenuSlipperyLetterGame, 0, false, nullptr},
+    {"PanelMenuPastimes", Txt::PanelMenuPastimes, 1, true, nullptr},
+    {"PanelMenuMindReader", Txt::PanelMenuMindReader, 1, false, nullptr},
+    {"PanelMenuMinesweeper", Txt::PanelMenuMinesweeper, 1, false, nullptr},
+    {"PanelMenuTetris", Txt::PanelMenuTetris, 1, false, nullptr},
+    {"PanelMenuMessageInDrawing", Txt::PanelMenuMessageInDrawing, 1, false, nullptr},
+    {"PanelMenuFileInDrawing", Txt::PanelMenuFileInDrawing, 1, false, nullptr},
+    {"PanelMenuMemoryGame", Txt::PanelMenuMemoryGame, 1, false, nullptr},
+    {"PanelMenuSnake", Txt::PanelMenuSnake, 1, false, nullptr},
     {"PanelMenuOptions", Txt::PanelMenuOptions, 1, true, nullptr},
     {"PanelMenuSounds", Txt::PanelMenuSounds, 1, false, "sound"},
     {"MenuSpeakNextLetter", Txt::MenuSpeakNextLetter, 1, false, "letters"},
@@ -60,6 +68,10 @@ const EntrySpec kEntries[] = {
     {"PanelMenuFont", Txt::PanelMenuFont, 1, false, nullptr},
     {"PanelMenuLineCount", Txt::PanelMenuLineCount, 1, false, nullptr},
 };
+
+bool isPastimeEntry(const EntrySpec& e) {
+    return e.text >= Txt::PanelMenuPastimes && e.text <= Txt::PanelMenuSnake;
+}
 
 void setInk(QLabel* l, const QColor& c) {
     QPalette pal = l->palette();
@@ -106,16 +118,11 @@ MainMenuPanel::MainMenuPanel(const Language& language, QWidget* parent)
     panelMenu_->resize(kPanelWidth, kPanelHeight);
     auto* title = entry(panelMenu_, "PanelMenuTitle", 28, 26, true);
     title->setFont(classicFont("Arial", 26, true));
-    int y[2] = {84, 84};
     for (const EntrySpec& e : kEntries) {
-        const int x = 28 + e.column * (kColumnWidth + 20) + (e.picture || e.heading ? 0 : 0);
-        if (e.heading && y[e.column] > 84) y[e.column] += 10;
-        QLabel* l =
-            entry(panelMenu_, e.name, e.picture ? x + 44 : x + (e.heading ? 0 : 12), y[e.column], e.heading);
+        entry(panelMenu_, e.name, 0, 0, e.heading);
         if (e.picture) {
             auto* pic = new SvgPicture(panelMenu_);
             pic->setObjectName(QString("Img") + e.picture);
-            pic->setGeometry(x + 4, y[e.column] + 1, 34, 19);
             pic->setCursor(Qt::PointingHandCursor);
             const std::string name = e.name;
             connect(pic, &SvgPicture::clicked, this, [this, name] {
@@ -123,9 +130,8 @@ MainMenuPanel::MainMenuPanel(const Language& language, QWidget* parent)
             });
             pictures_[e.picture] = pic;
         }
-        (void)l;
-        y[e.column] += e.heading ? 30 : 24;
     }
+    layoutEntries();
     pmLecciones_ = new QWidget(panelMenu_);
     pmLecciones_->setObjectName("PMLecciones");
     entry(panelMenu_, "PanelMenuThemes", kThemesX, 84, true);
@@ -149,6 +155,27 @@ MainMenuPanel::MainMenuPanel(const Language& language, QWidget* parent)
         c->installEventFilter(this);
     }
     ApplyLanguage();
+}
+
+void MainMenuPanel::layoutEntries() {
+    int y[2] = {84, 84};
+    for (const EntrySpec& e : kEntries) {
+        QLabel* l = entries_[e.name];
+        const bool shown = pastimesVisible_ || !isPastimeEntry(e);
+        l->setVisible(shown);
+        if (!shown) continue;
+        const int x = 28 + e.column * (kColumnWidth + 20);
+        if (e.heading && y[e.column] > 84) y[e.column] += 10;
+        l->move(e.picture ? x + 44 : x + (e.heading ? 0 : 12), y[e.column]);
+        if (e.picture) pictures_[e.picture]->setGeometry(x + 4, y[e.column] + 1, 34, 19);
+        y[e.column] += e.heading ? 30 : 24;
+    }
+}
+
+void MainMenuPanel::setPastimesVisible(bool visible) {
+    if (visible == pastimesVisible_) return;
+    pastimesVisible_ = visible;
+    layoutEntries();
 }
 
 QLabel* MainMenuPanel::entry(QWidget* parent, const std::string& name, int x, int y, bool heading) {

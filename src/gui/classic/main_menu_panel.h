@@ -48,6 +48,9 @@ class MainMenuPanel : public QWidget {
     int checkedLesson() const { return checkedLesson_; }
     void refreshOptions(const PanelOptions& options);
     void ApplyLanguage();
+    // The Pasatiempos group: shown only when the pastimes library is there (and the mode allows it).
+    void setPastimesVisible(bool visible);
+    bool pastimesVisible() const { return pastimesVisible_; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -57,6 +60,7 @@ class MainMenuPanel : public QWidget {
   private:
     QLabel* entry(QWidget* parent, const std::string& name, int x, int y, bool heading = false);
     void layoutPanel();
+    void layoutEntries();
 
     const Language& language_;
     QPixmap cork_;
@@ -70,6 +74,7 @@ class MainMenuPanel : public QWidget {
     std::vector<QLabel*> lessonLabels_;
     std::vector<SvgPicture*> lessonChecks_;
     int checkedLesson_ = 1;
+    bool pastimesVisible_ = false;
 };
 
 }  // namespace teclora

@@ -13,6 +13,7 @@
 #include <QVariantAnimation>
 #include <QWindow>
 
+#include "core/games/pastime_entries.h"
 #include "core/app/modes.h"
 #include "core/content/lesson_menus.h"
 #include "core/foundation/feedback_sounds.h"
@@ -403,6 +404,8 @@ void TForm1::ApplyLanguage() {
     caption("mnuLluviaLetras", Txt::MenuGameLetterRain);
     caption("mnuLetraNavegante", Txt::MenuGameSailingLetter);
     caption("mnuLetraEscurridiza", Txt::MenuGameSlipperyLetter);
+    mnuPasatiempos_->setTitle(t(Txt::PanelMenuPastimes));
+    for (const PastimeEntry& entry : pastimeEntries()) caption(entry.menuName, entry.caption);
     for (const ClassicOptionEntry& entry : classicOptions())
         optionAction(entry.option)->setText(t(entry.caption));
     if (!letterPlugin_) {
@@ -860,6 +863,9 @@ void TForm1::OpenMainMenuPanel() {
     o.enterKey = engine_.options.useEnter;
     o.userLoggedIn = !services_.context.userLabel.empty();
     panelMenuGigante_->refreshOptions(o);
+    // The pastimes need their library; the Basic Full Screen mode keeps its menu without them.
+    panelMenuGigante_->setPastimesVisible(services_.plugins && services_.plugins->hasPastimes() &&
+                                          !services_.modes.test(Mode::BasicFullScreen));
     fadeThen([this] {
         panelMenuGigante_->setGeometry(rect());
         panelMenuGigante_->raise();
@@ -1145,6 +1151,16 @@ void TForm1::showPause() {
                                      MessageKind::Information);
 }
 
+namespace {
+
+const PastimeEntry* panelPastime(const std::string& panelName) {
+    for (const PastimeEntry& entry : pastimeEntries())
+        if (panelName == entry.panelName) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
 bool TForm1::runPanelEntry(const std::string& entry) {
     const auto flip = [this](ClassicOption o) {
         optionAction(o)->toggle();
@@ -1164,6 +1180,8 @@ bool TForm1::runPanelEntry(const std::string& entry) {
         command([this] { openDocument(false); });
     } else if (entry == "PanelMenuLessonGenerator") {
         command([this] { mnuGenerarClick(); });
+    } else if (const PastimeEntry* pastime = panelPastime(entry)) {
+        runPastime(pastime->pastime, pastime->variant);
     } else if (entry == "PanelMenuLetterRainGame") {
         command([this] { openGame(0); });
     } else if (entry == "PanelMenuSailingLetterGame") {

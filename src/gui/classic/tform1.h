@@ -97,6 +97,8 @@ class TForm1 : public QDialog,
     void mnuGenerarClick();
     void mnuRapitestClick();
     void openGame(int index);
+    // A pastime of the pastimes library (variant: which drawing entry); nothing without the library.
+    void runPastime(Pastime pastime, int variant);
     void openOtherCourse(LauncherTarget target);
     void PauseClick();
     SessionCommands& session() { return *session_; }

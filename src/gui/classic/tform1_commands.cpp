@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "core/games/pastime_entries.h"
 #include "core/app/modes.h"
 #include "core/content/external_lesson.h"
 #include "core/content/external_types.h"
@@ -181,22 +182,31 @@ void TForm1::buildGamesMenu() {
     mnuPasatiempos_->setObjectName("mnuPasatiempos");
     QAction* separator = mnuJuegos_->addSeparator();
     mnuJuegos_->addMenu(mnuPasatiempos_);
-    mnuPasatiempos_->setTitle(QStringLiteral("Pasatiempos"));
-    for (const LauncherPastime& p : launcherPastimes()) {
-        QAction* a = mnuPasatiempos_->addAction(QString::fromUtf8(p.name));
-        const Pastime pastime = p.pastime;
-        connect(a, &QAction::triggered, this, [this, pastime] {
-            command([this, pastime] {
-                if (services_.plugins)
-                    services_.plugins->showPastime(pastime,
-                                                   optionAction(ClassicOption::ConSonidoTeclas)->isChecked());
-            });
-        });
+    mnuPasatiempos_->setTitle(toQString(services_.context.language.text(Txt::PanelMenuPastimes)));
+    for (const PastimeEntry& entry : pastimeEntries()) {
+        QAction* a = mnuPasatiempos_->addAction(toQString(services_.context.language.text(entry.caption)));
+        a->setObjectName(entry.menuName);
+        connect(a, &QAction::triggered, this, [this, &entry] { runPastime(entry.pastime, entry.variant); });
     }
     // Without the pastimes library the submenu and its separator are hidden.
     const bool pastimes = services_.plugins && services_.plugins->hasPastimes();
     separator->setVisible(pastimes);
     mnuPasatiempos_->menuAction()->setVisible(pastimes);
+}
+
+void TForm1::runPastime(Pastime pastime, int variant) {
+    if (!services_.plugins) return;
+    // The typing clock stops while the pastime is shown and goes back to what it was.
+    const bool seconds = timerPPM_.isActive();
+    const bool idle = timerDespistados_.isActive();
+    command([this, pastime, variant] {
+        const PastimeCall call{services_.context.language.value(),
+                               QString::fromStdString(services_.context.dataFolder), variant};
+        services_.plugins->showPastime(
+            pastime, mnuConSonidoTeclas_->isChecked() || mnuConSonidoErrores_->isChecked(), call);
+    });
+    if (seconds) timerPPM_.start();
+    if (idle) timerDespistados_.start();
 }
 
 void TForm1::buildOptionsMenu() {

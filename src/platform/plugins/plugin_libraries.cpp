@@ -33,6 +33,7 @@ PluginLibraries::PluginLibraries(const QString& folder) {
     QLibrary* pastimes = libraries_[index(PluginLibrary::Pastimes)].get();
     for (size_t i = 0; i < kAllPastimes.size(); ++i)
         pastimes_[i] = resolve<PastimeFunction>(pastimes, pastimeExport(kAllPastimes[i]));
+    pastimeSetup_ = resolve<PastimeSetupFunction>(pastimes, kPastimeSetupExport);
     soundLookup_ =
         resolve<SoundLookupFunction>(libraries_[index(PluginLibrary::Sounds)].get(), kSoundLookupExport);
     QLibrary* letters = libraries_[index(PluginLibrary::LetterReading)].get();
@@ -51,9 +52,13 @@ bool PluginLibraries::hasPastime(Pastime pastime) const {
     return pastimes_[static_cast<size_t>(pastime)];
 }
 
-bool PluginLibraries::showPastime(Pastime pastime, bool soundsOn) const {
+bool PluginLibraries::showPastime(Pastime pastime, bool soundsOn, const PastimeCall& call) const {
     const PastimeFunction f = pastimes_[static_cast<size_t>(pastime)];
     if (!f) return false;
+    if (pastimeSetup_) {
+        const QByteArray folder = QFile::encodeName(call.dataFolder);
+        pastimeSetup_(call.language, folder.constData(), call.variant);
+    }
     const QByteArray module = QFile::encodeName(soundsModulePath());
     f(module.constData(), soundsOn ? 1 : 0);
     return true;

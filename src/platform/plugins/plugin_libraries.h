@@ -15,6 +15,14 @@ class QLibrary;
 
 namespace teclora {
 
+// What a pastime is told besides the arguments every pastime export takes (through the library's
+// optional setup export): the Language, the data folder for its best scores, which entry was chosen.
+struct PastimeCall {
+    int language = 0;
+    QString dataFolder;
+    int variant = kPastimeVariantMessage;
+};
+
 class PluginLibraries {
   public:
     // Loads the three libraries from `folder`.
@@ -29,7 +37,7 @@ class PluginLibraries {
     bool hasPastimes() const { return isLoaded(PluginLibrary::Pastimes); }
     bool hasPastime(Pastime pastime) const;
     // Shows the pastime and returns when it is closed; false (and nothing happens) when it is missing.
-    bool showPastime(Pastime pastime, bool soundsOn) const;
+    bool showPastime(Pastime pastime, bool soundsOn, const PastimeCall& call = {}) const;
 
     // The file of the sounds module: the sound library when it was loaded, else the program itself.
     QString soundsModulePath() const;
@@ -45,6 +53,7 @@ class PluginLibraries {
   private:
     std::array<std::unique_ptr<QLibrary>, 3> libraries_;
     std::array<PastimeFunction, kAllPastimes.size()> pastimes_{};
+    PastimeSetupFunction pastimeSetup_ = nullptr;
     SoundLookupFunction soundLookup_ = nullptr;
     ReadLetterFunction readLetter_ = nullptr;
     SetLanguageFunction setLanguage_ = nullptr;

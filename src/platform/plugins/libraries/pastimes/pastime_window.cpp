@@ -76,9 +76,12 @@ class TitleBand : public QWidget {
 
 PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* parent)
     : QDialog(parent), context_(context) {
-    // The caption without its dots: "Buscaminas..." opens "Buscaminas".
+    // The caption without its dots: "Buscaminas..." opens "Buscaminas", "...?" keeps its "?".
     QString caption = context.text(title);
-    while (caption.endsWith(QLatin1Char('.'))) caption.chop(1);
+    const bool question = caption.endsWith(QLatin1Char('?'));
+    if (question) caption.chop(1);
+    while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
+    if (question) caption += QLatin1Char('?');
     setWindowTitle(caption.trimmed());
     setModal(true);
     setAutoFillBackground(true);
@@ -110,7 +113,8 @@ PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* 
     result_->setFont(style::font(17, true));
     result_->setAlignment(Qt::AlignCenter);
     result_->setWordWrap(true);
-    result_->hide();
+    // Room for two lines kept from the start: a result never makes the window jump.
+    result_->setFixedHeight(46);
     layout_->addWidget(result_);
 
     auto* buttons = new QHBoxLayout;
@@ -165,11 +169,10 @@ void PastimeWindow::setResult(const QString& result, bool good) {
     QPalette pal = result_->palette();
     pal.setColor(QPalette::WindowText, good ? style::kGood.darker(130) : style::kBad);
     result_->setPalette(pal);
-    result_->setVisible(!result.isEmpty());
 }
 
 QString PastimeWindow::result() const {
-    return result_->isVisible() ? result_->text() : QString();
+    return result_->text();
 }
 
 void PastimeWindow::setPausable(bool pausable) {

@@ -26,6 +26,7 @@ class PastimeWindow : public QDialog {
     ~PastimeWindow() override;
 
     PastimeContext& context() { return context_; }
+    const PastimeContext& context() const { return context_; }
     QString text(const char* es, const char* en) const { return context_.text(es, en); }
 
     // The game's area, placed between the title band and the status line.
@@ -35,7 +36,7 @@ class PastimeWindow : public QDialog {
     // "LabelEstado" (left) and "LabelRecord" (right).
     void setStatus(const QString& status);
     void setRecord(const QString& record);
-    // "LabelResultado": the outcome of a game; empty hides it.
+    // "LabelResultado": the outcome of a game; empty when there is none.
     void setResult(const QString& result, bool good = true);
     QString result() const;
 
