@@ -76,31 +76,23 @@ class TetrisBoard : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
         Tetris& g = window_.game();
-        if (g.takeWellChanged()) stackValid_ = false;
-        if (!stackValid_) drawStack(g);
+        if (g.takeWellChanged() || !stackValid_) drawStack(g);
         if (!wellRect().contains(event->rect())) {
-            // The panel is kept as a picture, painted again only when a figure on it changes.
-            const QString key = QStringLiteral("%1/%2/%3/%4/%5/%6/%7")
-                                    .arg(g.score())
-                                    .arg(g.lines())
-                                    .arg(g.level())
-                                    .arg(window_.best().value_or(-1))
-                                    .arg(int(g.next()))
-                                    .arg(window_.started() && !g.gameOver())
-                                    .arg(devicePixelRatioF());
-            if (key != panelKey_) {
-                const qreal ratio = devicePixelRatioF();
+            // The cards, their labels and the keys' help are kept as a picture; the figures and the
+            // next piece are drawn over it.
+            const qreal ratio = devicePixelRatioF();
+            if (panel_.isNull() || panel_.devicePixelRatio() != ratio) {
                 // With a margin round it, for the cards' shadows.
                 panel_ = QImage((panelRect().size() + QSize(kMargin, kMargin)) * ratio, QImage::Format_RGB32);
                 panel_.setDevicePixelRatio(ratio);
                 panel_.fill(style::kBackground);
                 QPainter pp(&panel_);
                 pp.translate(-panelRect().topLeft());
-                paintPanel(pp, g);
-                panelKey_ = key;
+                paintPanel(pp, g, false);
             }
             p.fillRect(event->rect(), style::kBackground);
             p.drawImage(panelRect().topLeft(), panel_);
+            paintPanel(p, g, true);
         }
         p.drawImage(wellRect().topLeft(), stack_);
         p.setRenderHint(QPainter::Antialiasing);
@@ -138,38 +130,45 @@ class TetrisBoard : public QWidget {
     }
 
   private:
+    // Paints the squares of the well that changed since the last time (all of them after invalidate()).
     void drawStack(const Tetris& g) {
         const qreal ratio = devicePixelRatioF();
-        stack_ = QImage(QSize(kWellWidth, kWellHeight) * ratio, QImage::Format_RGB32);
-        stack_.setDevicePixelRatio(ratio);
+        if (!stackValid_ || stack_.devicePixelRatio() != ratio) {
+            stack_ = QImage(QSize(kWellWidth, kWellHeight) * ratio, QImage::Format_RGB32);
+            stack_.setDevicePixelRatio(ratio);
+            drawn_.fill(-1);
+        }
         QPainter p(&stack_);
-        p.fillRect(QRect(0, 0, kWellWidth, kWellHeight), style::kBoard);
         p.setPen(QPen(style::kBoardLine, 1));
-        for (int x = 1; x < Tetris::kWidth; ++x) p.drawLine(x * kCell, 0, x * kCell, kWellHeight);
-        for (int y = 1; y < Tetris::kVisibleRows; ++y) p.drawLine(0, y * kCell, kWellWidth, y * kCell);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (int y = Tetris::kHiddenRows; y < Tetris::kRows; ++y) {
+        for (int row = 0; row < Tetris::kVisibleRows; ++row) {
             for (int x = 0; x < Tetris::kWidth; ++x) {
-                const int v = g.at(x, y);
-                if (v > 0)
-                    p.drawPixmap(x * kCell, (y - Tetris::kHiddenRows) * kCell,
-                                 tile(static_cast<Tetromino>(v - 1), kCell));
+                const int v = g.at(x, row + Tetris::kHiddenRows);
+                int& drawn = drawn_[static_cast<size_t>(row * Tetris::kWidth + x)];
+                if (drawn == v) continue;
+                drawn = v;
+                const QRect r(x * kCell, row * kCell, kCell, kCell);
+                p.fillRect(r, style::kBoard);
+                if (x > 0) p.drawLine(r.topLeft(), r.bottomLeft());
+                if (row > 0) p.drawLine(r.topLeft(), r.topRight());
+                if (v > 0) p.drawPixmap(r.topLeft(), tile(static_cast<Tetromino>(v - 1), kCell));
             }
         }
         stackValid_ = true;
     }
 
-    void paintPanel(QPainter& p, const Tetris& g) {
+    // The panel's cards, labels and help (`figures` false), or what changes on them (true).
+    void paintPanel(QPainter& p, const Tetris& g, bool figures) {
         p.setRenderHint(QPainter::Antialiasing);
         const QRect panel = panelRect();
         // The next piece, on a card of its own.
         const QRectF nextCard(panel.left(), panel.top(), panel.width(), 118);
-        style::paintCard(p, nextCard, style::kCard, style::kBoardLine, 10);
-        p.setPen(style::kMuted);
-        p.setFont(style::font(13, true));
-        p.drawText(nextCard.adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
-                   window_.text("SIGUIENTE", "NEXT"));
-        if (window_.started() && !g.gameOver()) {
+        if (!figures) {
+            style::paintCard(p, nextCard, style::kCard, style::kBoardLine, 10);
+            p.setPen(style::kMuted);
+            p.setFont(style::font(13, true));
+            p.drawText(nextCard.adjusted(0, 8, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                       window_.text("SIGUIENTE", "NEXT"));
+        } else if (window_.started() && !g.gameOver()) {
             const auto squares = tetrominoSquares(g.next(), 0);
             int minX = 9, maxX = 0, minY = 9, maxY = 0;
             for (const Square& s : squares) {
@@ -180,12 +179,11 @@ class TetrisBoard : public QWidget {
             const QPointF origin(nextCard.center().x() - (maxX - minX + 1) * cell / 2.0,
                                  nextCard.top() + 70 - (maxY - minY + 1) * cell / 2.0);
             for (const Square& s : squares)
-                board::paintTile(
-                    p, QRectF(origin.x() + (s.x - minX) * cell, origin.y() + (s.y - minY) * cell, cell, cell),
-                    pieceColor(g.next()), 4);
+                p.drawPixmap(QPointF(origin.x() + (s.x - minX) * cell, origin.y() + (s.y - minY) * cell),
+                             tile(g.next(), cell));
         }
         const std::optional<int> best = window_.best();
-        const std::pair<QString, QString> figures[] = {
+        const std::pair<QString, QString> cards[] = {
             {window_.text("PUNTOS", "SCORE"), QString::number(g.score())},
             {window_.text("LÍNEAS", "LINES"), QString::number(g.lines())},
             {window_.text("NIVEL", "LEVEL"), QString::number(g.level())},
@@ -193,17 +191,21 @@ class TetrisBoard : public QWidget {
              best ? QString::number(std::max(*best, 0)) : QStringLiteral("—")},
         };
         qreal top = nextCard.bottom() + 12;
-        for (const auto& [label, value] : figures) {
+        for (const auto& [label, value] : cards) {
             const QRectF card(panel.left(), top, panel.width(), 62);
+            top = card.bottom() + 10;
+            if (figures) {
+                p.setPen(style::kInk);
+                p.setFont(style::font(24, true));
+                p.drawText(card.adjusted(12, 0, -12, -6), Qt::AlignRight | Qt::AlignBottom, value);
+                continue;
+            }
             style::paintCard(p, card, style::kCard, style::kBoardLine, 10);
             p.setPen(style::kMuted);
             p.setFont(style::font(12, true));
             p.drawText(card.adjusted(12, 7, -12, 0), Qt::AlignLeft | Qt::AlignTop, label);
-            p.setPen(style::kInk);
-            p.setFont(style::font(24, true));
-            p.drawText(card.adjusted(12, 0, -12, -6), Qt::AlignRight | Qt::AlignBottom, value);
-            top = card.bottom() + 10;
         }
+        if (figures) return;
         p.setPen(style::kMuted);
         p.setFont(style::font(12));
         p.drawText(QRectF(panel.left(), top + 4, panel.width(), panel.bottom() - top - 4),
@@ -235,7 +237,7 @@ class TetrisBoard : public QWidget {
     QHash<int, QPixmap> tiles_;
     qreal tilesRatio_ = 0;
     QImage panel_;
-    QString panelKey_;
+    std::array<int, Tetris::kWidth * Tetris::kVisibleRows> drawn_{};
     // Opaque images in the screen's format: copied as they are, with no conversion on a repaint.
     QImage stack_;
     bool stackValid_ = false;
