@@ -123,6 +123,7 @@ class BuscaMinasWindowTest : public QObject {
         QVERIFY(w.board()->width() > smallWidth);
         QVERIFY(w.findChild<QPushButton*>("BtnExperto")->isChecked());
         QCOMPARE(w.findChild<QPushButton*>("BtnExperto")->text(), QStringLiteral("3 Expert"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Mine digger"));  // the menu's caption
         w.grab().save(QDir::current().filePath(QStringLiteral("pastime_buscaminas_expert.png")));
     }
 

@@ -318,7 +318,7 @@ MineBoard* mineBoard(QWidget* w) {
 }  // namespace
 
 TFBuscaMinas::TFBuscaMinas(PastimeContext& context, QWidget* parent)
-    : PastimeWindow(context, {"Buscaminas...", "Minesweeper..."}, parent),
+    : PastimeWindow(context, {"Buscaminas...", "Mine digger..."}, parent),
       game_(MineSize::Small, [this](int n) { return random_.below(n); }) {
     setObjectName(QStringLiteral("TFBuscaMinas"));
     auto* body = new QWidget(this);
