@@ -177,11 +177,21 @@ class ClassicPastimesTest : public QObject {
         for (const PastimeEntry& e : pastimeEntries())
             QVERIFY2(w.findChild<QWidget*>(e.panelName)->isVisible(), e.panelName);
         QVERIFY(w.findChild<QWidget*>("PanelMenuPastimes")->isVisible());
-        // Nothing overlaps: the group's last entry sits above the close label's row or beside it.
+        QApplication::processEvents();
+        w.findChild<QWidget*>("PanelMenuGigante")
+            ->grab()
+            .save(QCoreApplication::applicationDirPath() + "/classic_pastimes_panel.png");
+        // The group and the options beside the session groups, clear of the close label.
+        auto* snake = w.findChild<QWidget*>("PanelMenuSnake");
+        auto* close = w.findChild<QWidget*>("LabelCerrarPanel");
+        QVERIFY(snake->geometry().bottom() < close->geometry().top() ||
+                snake->geometry().left() > close->geometry().right());
+        // The typing games moved to the first column end above it.
+        QVERIFY(w.findChild<QWidget*>("PanelMenuSlipperyLetterGame")->geometry().bottom() <
+                close->geometry().top());
         auto* file = w.findChild<QWidget*>("PanelMenuFileInDrawing");
         QTest::mouseClick(file, Qt::LeftButton);
         QVERIFY2(fx.log().endsWith(":1|MsgIn:1"), qPrintable(fx.log()));
-        w.grab().save(QCoreApplication::applicationDirPath() + "/classic_pastimes_panel.png");
     }
 
     void basicFullScreenKeepsThePanelWithoutPastimes() {

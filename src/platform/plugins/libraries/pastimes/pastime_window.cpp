@@ -28,7 +28,7 @@ class PauseCover : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(style::kBoard.red(), style::kBoard.green(), style::kBoard.blue(), 235));
+        p.fillRect(rect(), style::kBoard);
         const QRectF card(width() / 2.0 - 150, height() / 2.0 - 50, 300, 100);
         style::paintCard(p, card, style::kBackground, style::kAccent, 14);
         p.setPen(style::kInk);
