@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QTimer>
 
 #include "pastime_style.h"
@@ -56,18 +57,21 @@ class TetrisBoard : public QWidget {
     QRect wellRect() const { return QRect(kMargin, kMargin, kWellWidth, kWellHeight); }
     QRect panelRect() const { return QRect(kMargin * 2 + kWellWidth, kMargin, kPanelWidth, kWellHeight); }
     // Where the falling piece and its landing outline are drawn: what a move repaints.
-    QRect pieceArea() const {
+    QRegion pieceArea() const {
         const Tetris& g = window_.game();
-        QRect area;
+        QRegion area;
         const int drop = g.ghostY() - g.pieceY();
         for (const Square& s : g.pieceSquares()) {
             for (int dy : {0, drop}) {
                 const int y = s.y + dy - Tetris::kHiddenRows;
-                if (y >= 0) area |= QRect(kMargin + s.x * kCell, kMargin + y * kCell, kCell, kCell);
+                // The tiles' outlines reach a pixel past their squares.
+                if (y >= 0)
+                    area |= QRect(kMargin + s.x * kCell, kMargin + y * kCell, kCell, kCell)
+                                .adjusted(-2, -2, 2, 2) &
+                            wellRect();
             }
         }
-        // The tiles' outlines reach a pixel past their squares.
-        return area.adjusted(-2, -2, 2, 2) & wellRect();
+        return area;
     }
     // Forgets the picture of the settled squares and the panel: drawn again on the next paint.
     void invalidate() { stackValid_ = false; }
@@ -313,8 +317,9 @@ void TFTetris::afterStep(const TetrisStep& step) {
 }
 
 void TFTetris::repaintPiece() {
-    const QRect now = tetrisBoard(board_)->pieceArea();
-    board_->update(shownPiece_.united(now));
+    const QRegion now = tetrisBoard(board_)->pieceArea();
+    // The squares themselves, not the box round them: a small region is repainted in one go.
+    board_->update(shownPiece_ | now);
     shownPiece_ = now;
     afterMove();
 }

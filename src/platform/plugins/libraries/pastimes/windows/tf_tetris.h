@@ -4,7 +4,7 @@
 // other way, Down drops a row, Space drops to the bottom. The next piece shows beside the well; the
 // high score is kept. The rules live in rules/tetris.h.
 
-#include <QRect>
+#include <QRegion>
 #include <optional>
 
 #include "core/foundation/random.h"
@@ -48,7 +48,7 @@ class TFTetris : public PastimeWindow {
     QTimer* timerCaida_ = nullptr;
     bool started_ = false;
     bool newRecord_ = false;
-    QRect shownPiece_;
+    QRegion shownPiece_;
     std::optional<int> best_;
 };
 
