@@ -81,7 +81,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         QString::fromStdString(modes.splashModeName()),
         modes.test(Mode::Turbo) || modes.test(Mode::SubZero) ? 0 : kSplashPacingMs);
     splash->show();
-    splash->repaint();
+    // A splash paints itself as it shows; painting it again would first wait for the display to take
+    // the first picture.
+    if (!splash->painted()) splash->repaint();
     splash->step();
 
     QtDialogs dialogs(context.language);
