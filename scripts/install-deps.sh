@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev
-  libsodium-dev libzip-dev libsdl2-dev libpulse-dev
+  libsodium-dev libzip-dev libsdl2-dev libpulse-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth imagemagick libx11-dev
   desktop-file-utils appstream xdotool file

@@ -5,7 +5,10 @@
 # per mode the median, min-max, the ratio of the medians to the floor's, and the memory ratio; then
 # the timed test's CPU over 10 idle seconds. Run from the project root after scripts/build.sh.
 # ROUNDS (default 8) and DISPLAY_NUMBER (default 97) may be set; NICE (say -10) runs the floor and the
-# modes alike at that priority, for figures on a machine busy with other work.
+# modes alike at that priority, for figures on a machine busy with other work. Where the machine is
+# busy with parallel builds, running the whole script in the real-time class (as root:
+# `chrt -f 30 bench/startup/measure.sh`) gives the X server, the floor and the modes alike the processor
+# when they need it; the figures then come close to those of a quiet machine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bin="$root/build/src/app/teclora"

@@ -28,6 +28,15 @@ class SplashTest : public QObject {
         QVERIFY(!splash.isVisible());
     }
 
+    // Start-up shows the splash and draws it again only when showing did not draw it.
+    void showingDrawsItAtOnce() {
+        TFSplash splash(QStringLiteral("\"Core\""), 0);
+        QVERIFY(!splash.painted());
+        splash.show();
+        QVERIFY(splash.painted());
+        QVERIFY(onScreen(splash) == fresh(splash));
+    }
+
     void pacedStepsRepaintOnlyTheStripAndTheKeys() {
         // 1 ms a pixel: 24 steps of 15 pixels in 360 ms.
         TFSplash splash(QStringLiteral("\"Classic\""), 360);

@@ -468,6 +468,26 @@ class KeyboardCourseWindowTest : public QObject {
         QVERIFY(fx.guides.keyboardVisible && fx.guides.handsVisible);
     }
 
+    // A guide closed beside the window unticks it and stores that; the launcher closing the guides after
+    // the window has closed changes no option.
+    void closingAGuideChangesItsOptionOnlyBesideTheWindow() {
+        const std::string file = dir_.filePath("CursoTeclora.Teclado.Op.ini").toStdString();
+        Fixture fx(dir_.absolutePath());
+        TFCursoTeclado& w = fx.open();
+        fx.action("mnuTeclado")->trigger();
+        fx.action("mnuManos")->trigger();
+        QVERIFY(w.options().keyboardGuide && w.options().handsGuide);
+        w.guideClosed(Guide::Hands);
+        QVERIFY(!w.options().handsGuide);
+        QVERIFY(!fx.action("mnuManos")->isChecked());
+        QCOMPARE(IniFile(file).readInteger("ManosEnPantalla", "Activado", -1), 0);
+        w.close();
+        w.guideClosed(Guide::Keyboard);
+        QVERIFY(w.options().keyboardGuide);
+        QVERIFY(fx.action("mnuTeclado")->isChecked());
+        QCOMPARE(IniFile(file).readInteger("TecladoEnPantalla", "Activado", -1), 1);
+    }
+
     void idleWindowRunsOnlyItsClock() {
         Fixture fx(dir_.absolutePath());
         TFCursoTeclado& w = fx.open();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <cstdio>
@@ -24,10 +25,12 @@
 #include "gui/exams/tf_rapitest.h"
 #include "gui/foundation/foundation_resources.h"
 #include "gui/foundation/program_sounds.h"
+#include "gui/foundation/program_style.h"
 #include "gui/foundation/qt_dialogs.h"
 #include "gui/foundation/tf_mensajes.h"
 #include "platform/environment.h"
 #include "platform/keyboard/num_lock.h"
+#include "platform/font_preparation.h"
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
@@ -41,7 +44,12 @@ constexpr int kSplashPacingMs = 0;
 }  // namespace
 
 int runProgram(int argc, char* argv[], bool timedTestEdition) {
+    // Reading the font configuration needs no application object: it overlaps connecting to the display.
+    FontPreparation fonts;
     QApplication app(argc, argv);
+    fonts.buildDatabase();
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
+    installProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Teclora"));
     // No display name: Qt would append it to every window title. The desktop matches the windows to
     // their menu entry through the desktop file name instead.
@@ -74,7 +82,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
         QString::fromStdString(modes.splashModeName()),
         modes.test(Mode::Turbo) || modes.test(Mode::SubZero) ? 0 : kSplashPacingMs);
     splash->show();
-    splash->repaint();
+    // A splash paints itself as it shows; painting it again would first wait for the display to take
+    // the first picture.
+    if (!splash->painted()) splash->repaint();
     splash->step();
 
     QtDialogs dialogs(context.language);

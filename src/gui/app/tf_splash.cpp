@@ -49,6 +49,7 @@ void TFSplash::step() {
 }
 
 void TFSplash::paintEvent(QPaintEvent*) {
+    painted_ = true;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient bg(0, 0, 0, height());

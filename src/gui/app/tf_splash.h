@@ -15,6 +15,8 @@ class TFSplash : public QWidget {
     // One progress step (25 in all); closes the splash when the strip is full.
     void step();
     int progress() const { return progress_; }
+    // Whether it has been drawn on the screen (showing it draws it when the display is quick to answer).
+    bool painted() const { return painted_; }
     QString modeName() const { return modeName_; }
 
     static constexpr int kStripWidth = 361;
@@ -27,6 +29,7 @@ class TFSplash : public QWidget {
     QString modeName_;
     int pacingMs_;
     int progress_ = 0;  // pixels of the strip filled
+    bool painted_ = false;
 };
 
 }  // namespace teclora

@@ -160,7 +160,17 @@ TfManos& Windows::manos() {
 }
 
 TFLanzador& Windows::lanzador() {
-    return once(lanzador_, WindowId::TFLanzador, LanguageWindow::TFLanzador, services_, *this);
+    if (!lanzador_) {
+        once(lanzador_, WindowId::TFLanzador, LanguageWindow::TFLanzador, services_, *this);
+        lanzador_->setCloseGuides([this] { closeGuides(); });
+    }
+    return *lanzador_;
+}
+
+void Windows::closeGuides() {
+    // Guides never made are not on the screen: closing them does not make them.
+    if (teclado_) teclado_->close();
+    if (manos_) manos_->close();
 }
 
 TFJuegoAgua& Windows::juegoAgua() {

@@ -118,6 +118,8 @@ class Windows {
     template <typename W, typename... Args>
     W& once(std::unique_ptr<W>& window, WindowId id, std::optional<LanguageWindow> hook, Args&&... args);
     void createGuides();
+    // What the launcher does after a course window: closes the hands and keyboard windows.
+    void closeGuides();
     void created(WindowId id);
     const LessonSetTables& classicTables() const;
 

@@ -33,6 +33,7 @@
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
+#include "gui/foundation/after_first_paint.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
@@ -560,9 +561,13 @@ void TFCore::applySettings() {
         {mnuSonidoTeclas_, st.sonidoTeclas},
         {mnuSonidoErrores_, st.sonidoErrores},
     };
+    // A guide ticked here comes up once this window is on the screen, so its first paint does not hold
+    // up this window's.
+    guideWindowsAfterPaint_ = true;
     for (const auto& [action, stored] : ticks) {
         if (action->isChecked() != stored) action->trigger();
     }
+    guideWindowsAfterPaint_ = false;
     fondo_ = st.fondo;
     texto_ = st.texto;
     applyPanelColours();
@@ -860,8 +865,7 @@ void TFCore::mnuTecladoClick() {
     const bool on = !mnuTeclado_->isChecked();
     mnuTeclado_->setChecked(on);
     engine_.options.showKeyboard = on;
-    windows_.teclado().setVisible(on);
-    if (on) showGuideNext();
+    setGuideWindowVisible(windows_.teclado(), mnuTeclado_, on);
 }
 
 void TFCore::mnuManosClick() {
@@ -869,7 +873,19 @@ void TFCore::mnuManosClick() {
     const bool on = !mnuManos_->isChecked();
     mnuManos_->setChecked(on);
     engine_.options.showHands = on;
-    windows_.manos().setVisible(on);
+    setGuideWindowVisible(windows_.manos(), mnuManos_, on);
+}
+
+void TFCore::setGuideWindowVisible(QWidget& guide, QAction* item, bool on) {
+    if (on && guideWindowsAfterPaint_) {
+        // Unless the item was unticked or this window closed meanwhile. A guide lights the next key
+        // itself as it shows.
+        afterFirstPaint(this, [this, &guide, item] {
+            if (item->isChecked() && isVisible()) guide.setVisible(true);
+        });
+        return;
+    }
+    guide.setVisible(on);
     if (on) showGuideNext();
 }
 

@@ -134,6 +134,8 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     void clearTextState();
     void setExplanation(const std::string& text);
     void showGuideNext();
+    // Shows or hides a guide window as its menu item says.
+    void setGuideWindowVisible(QWidget& guide, QAction* item, bool on);
     void applySettings();
     CoreSettings currentSettings() const;
     void applyPanelColours();
@@ -150,7 +152,8 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     QTimer timerPPM_;
     ApplicationTypingKeys* keys_ = nullptr;
     bool built_ = false;
-    std::optional<bool> trainerMode_;  // set by the launcher; else the mode tests decide
+    bool guideWindowsAfterPaint_ = false;  // while the stored options are applied at a show
+    std::optional<bool> trainerMode_;      // set by the launcher; else the mode tests decide
 
     // The text being typed.
     int course_ = 0;

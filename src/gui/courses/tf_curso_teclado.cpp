@@ -546,6 +546,9 @@ std::optional<GuideCourse> TFCursoTeclado::guideCourse() const {
 }
 
 void TFCursoTeclado::guideClosed(Guide guide) {
+    // Only a guide closed beside this window is the learner's choice; the launcher closes them after
+    // it, which changes no option.
+    if (!isVisible()) return;
     bool& option = guide == Guide::Keyboard ? options_.keyboardGuide : options_.handsGuide;
     if (!option) return;
     option = false;
