@@ -12,7 +12,6 @@ namespace teclora::pastimes {
 std::unique_ptr<PastimeWindow> makeAdivinaWindow(PastimeContext& context, QWidget* parent);
 std::unique_ptr<PastimeWindow> makeMsgInWindow(PastimeContext& context, QWidget* parent);
 std::unique_ptr<PastimeWindow> makeMemoriaWindow(PastimeContext& context, QWidget* parent);
-// Built from the files listed in pastimes_b.cmake.
 std::unique_ptr<PastimeWindow> makeBuscaMinasWindow(PastimeContext& context, QWidget* parent);
 std::unique_ptr<PastimeWindow> makeTetrisWindow(PastimeContext& context, QWidget* parent);
 std::unique_ptr<PastimeWindow> makeSerpienteWindow(PastimeContext& context, QWidget* parent);
