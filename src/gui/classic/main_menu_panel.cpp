@@ -159,10 +159,14 @@ MainMenuPanel::MainMenuPanel(const Language& language, QWidget* parent)
 
 void MainMenuPanel::layoutEntries() {
     int y[2] = {84, 84};
+    bool inOptions = false;
     for (const EntrySpec& e : kEntries) {
+        if (e.heading) inOptions = e.text == Txt::PanelMenuOptions;
         QLabel* l = entries_[e.name];
-        const bool shown = pastimesVisible_ || !isPastimeEntry(e);
+        bool shown = isPastimeEntry(e) ? pastimesVisible_ : inOptions ? optionsShown_ : true;
+        if (e.text == Txt::PanelMenuLessonGenerator) shown = generatorShown_;
         l->setVisible(shown);
+        if (e.picture) pictures_[e.picture]->setVisible(shown);
         if (!shown) continue;
         const int x = 28 + e.column * (kColumnWidth + 20);
         if (e.heading && y[e.column] > 84) y[e.column] += 10;
@@ -264,13 +268,9 @@ void MainMenuPanel::refreshOptions(const PanelOptions& o) {
 }
 
 void MainMenuPanel::showGroups(bool options, bool generator) {
-    bool inOptions = false;
-    for (const EntrySpec& e : kEntries) {
-        if (e.heading) inOptions = e.text == Txt::PanelMenuOptions;
-        const bool shown = inOptions ? options : (e.text != Txt::PanelMenuLessonGenerator || generator);
-        entries_[e.name]->setVisible(shown);
-        if (e.picture) pictures_[e.picture]->setVisible(shown);
-    }
+    optionsShown_ = options;
+    generatorShown_ = generator;
+    layoutEntries();
 }
 
 void MainMenuPanel::paintEvent(QPaintEvent*) {

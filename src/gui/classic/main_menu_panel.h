@@ -77,6 +77,8 @@ class MainMenuPanel : public QWidget {
     std::vector<SvgPicture*> lessonChecks_;
     int checkedLesson_ = 1;
     bool pastimesVisible_ = false;
+    bool optionsShown_ = true;
+    bool generatorShown_ = true;
 };
 
 }  // namespace teclora
