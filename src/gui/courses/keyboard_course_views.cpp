@@ -108,6 +108,10 @@ void FixedLineView::setLook(const Look& look) {
 
 void FixedLineView::setLine(const QString& model, int typedLength, const QString& pointerText) {
     if (model == model_ && typedLength == typed_ && pointerText == pointer_) return;
+    // Along the same line only the letters between the old and the new pointer change (the rest of the
+    // line keeps its place), with a letter still falling; a new line is painted whole.
+    const bool sameLine = model == model_;
+    const QRect before = sameLine ? pointerBand() : QRect();
     // One more letter of the same line: it falls; anything else ends a fall at once.
     if (look_.fallingLetters && isVisible() && model == model_ && typedLength == typed_ + 1) {
         dropIndex_ = typed_;
@@ -119,7 +123,24 @@ void FixedLineView::setLine(const QString& model, int typedLength, const QString
     model_ = model;
     typed_ = typedLength;
     pointer_ = pointerText;
-    update();
+    if (sameLine) {
+        update(before.united(pointerBand()));
+    } else {
+        update();
+    }
+}
+
+QRect FixedLineView::pointerBand() const {
+    // From the letter still falling (or the pointer) to the pointer's letter, its name above and the
+    // arrow's head, the whole height.
+    const QFontMetrics fm(lineFont_);
+    const int first = dropIndex_ >= 0 ? std::min(dropIndex_, typed_) : typed_;
+    const int left = kLeft + fm.horizontalAdvance(model_.left(first)) - kArrowHalfWidth - 2;
+    const int pointerLeft = kLeft + fm.horizontalAdvance(model_.left(typed_)) - 1;
+    const int right =
+        std::max(pointerLeft + fm.horizontalAdvance(model_.mid(typed_, 1)) + kArrowHalfWidth + 2,
+                 pointerLeft + QFontMetrics(pointerFont_).horizontalAdvance(pointer_) + 3);
+    return QRect(QPoint(left, 0), QPoint(right, height() - 1));
 }
 
 int FixedLineView::pointerLeft() const {
@@ -137,10 +158,13 @@ void FixedLineView::paintEvent(QPaintEvent*) {
     // The model line; with the falling letters the typed part drops to the row below, otherwise it stays,
     // in red.
     const QString typed = model_.left(typed_);
-    const QString rest = model_.mid(typed_);
+    // The rest is the whole line drawn from its start and clipped, so each letter keeps its place to the
+    // subpixel as the pointer moves and a key need not repaint the letters after it.
     p.setPen(look_.text);
-    p.drawText(QRect(kLeft + typedWidth, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               rest);
+    p.save();
+    p.setClipRect(QRect(kLeft + typedWidth, 0, width(), height()));
+    p.drawText(QRect(kLeft, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, model_);
+    p.restore();
     if (look_.fallingLetters) {
         const int settled = dropIndex_ >= 0 ? dropIndex_ : typed_;
         p.drawText(QRect(kLeft, lineTop + rowHeight + 1, width(), rowHeight),
@@ -173,7 +197,7 @@ void FixedLineView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(cx, 26), QPointF(cx, 32));
         p.setPen(QPen(look_.text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(look_.text);
-        const QPointF head[] = {{cx - 7, 31}, {cx + 7, 31}, {cx, 40}};
+        const QPointF head[] = {{cx - kArrowHalfWidth, 31}, {cx + kArrowHalfWidth, 31}, {cx, 40}};
         p.drawPolygon(head, 3);
     }
 }

@@ -55,10 +55,13 @@ class FixedLineView : public QWidget {
 
   private:
     QRect dropRect() const;
+    // What depends on the pointer's place: the part a move along the line repaints.
+    QRect pointerBand() const;
 
     static constexpr int kLeft = 20;
     static constexpr int kLineTop = 40;
     static constexpr int kRowHeight = 23;
+    static constexpr int kArrowHalfWidth = 7;
     static constexpr int kDropMs = 120;
     // A few frames of its own pace, not the screen's; only the letter's column is repainted.
     static constexpr int kDropFrameMs = 30;
