@@ -70,6 +70,12 @@ void paintMagnifier(QPainter& p, const QRectF& box, MagnifierShape shape, const 
 
 FixedLineView::FixedLineView(QWidget* parent)
     : QWidget(parent), lineFont_(courierFont(21)), pointerFont_(courierFont(24)) {
+    // Where drawText would put a line of text centred in a row.
+    textTop_ = QFontMetrics(lineFont_)
+                   .boundingRect(QRect(0, 0, 1000, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral("x"))
+                   .top();
+    line_.setTextFormat(Qt::PlainText);
     setObjectName("PanelLinea");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedHeight(88);
@@ -86,9 +92,8 @@ FixedLineView::FixedLineView(QWidget* parent)
 QRect FixedLineView::dropRect() const {
     // The falling letter's column, from the model line down to the row below.
     if (dropIndex_ < 0) return {};
-    const QFontMetrics fm(lineFont_);
-    const int left = kLeft + fm.horizontalAdvance(model_.left(dropIndex_));
-    return QRect(left - 2, kLineTop, fm.horizontalAdvance(model_.mid(dropIndex_, 1)) + 4, 2 * kRowHeight + 2);
+    const int left = kLeft + advance(dropIndex_);
+    return QRect(left - 2, kLineTop, advance(dropIndex_ + 1) - advance(dropIndex_) + 4, 2 * kRowHeight + 2);
 }
 
 void FixedLineView::finishDrop() {
@@ -120,7 +125,7 @@ void FixedLineView::setLine(const QString& model, int typedLength, const QString
     } else {
         finishDrop();
     }
-    model_ = model;
+    if (!sameLine) layOut(model);
     typed_ = typedLength;
     pointer_ = pointerText;
     if (sameLine) {
@@ -133,57 +138,71 @@ void FixedLineView::setLine(const QString& model, int typedLength, const QString
 QRect FixedLineView::pointerBand() const {
     // From the letter still falling (or the pointer) to the pointer's letter, its name above and the
     // arrow's head, the whole height.
-    const QFontMetrics fm(lineFont_);
     const int first = dropIndex_ >= 0 ? std::min(dropIndex_, typed_) : typed_;
-    const int left = kLeft + fm.horizontalAdvance(model_.left(first)) - kArrowHalfWidth - 2;
-    const int pointerLeft = kLeft + fm.horizontalAdvance(model_.left(typed_)) - 1;
-    const int right =
-        std::max(pointerLeft + fm.horizontalAdvance(model_.mid(typed_, 1)) + kArrowHalfWidth + 2,
-                 pointerLeft + QFontMetrics(pointerFont_).horizontalAdvance(pointer_) + 3);
+    const int left = kLeft + advance(first) - kArrowHalfWidth - 2;
+    const int pointerLeft = kLeft + advance(typed_) - 1;
+    const int right = std::max(pointerLeft + advance(typed_ + 1) - advance(typed_) + kArrowHalfWidth + 2,
+                               pointerLeft + QFontMetrics(pointerFont_).horizontalAdvance(pointer_) + 3);
     return QRect(QPoint(left, 0), QPoint(right, height() - 1));
 }
 
 int FixedLineView::pointerLeft() const {
-    return kLeft + QFontMetrics(lineFont_).horizontalAdvance(model_.left(typed_)) - 1;
+    return kLeft + advance(typed_) - 1;
+}
+
+void FixedLineView::layOut(const QString& model) {
+    // Shaped once per line: a key only moves the clips below.
+    model_ = model;
+    line_.setText(model);
+    line_.prepare(QTransform(), lineFont_);
+    const QFontMetrics fm(lineFont_);
+    advances_.resize(static_cast<size_t>(model.size()) + 1);
+    for (qsizetype i = 0; i <= model.size(); ++i)
+        advances_[static_cast<size_t>(i)] = fm.horizontalAdvance(model.left(i));
+}
+
+int FixedLineView::advance(int letters) const {
+    if (advances_.empty()) return 0;
+    return advances_[static_cast<size_t>(
+        std::clamp<int>(letters, 0, static_cast<int>(advances_.size()) - 1))];
 }
 
 void FixedLineView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), look_.background);
-    const QFontMetrics fm(lineFont_);
-    const int typedWidth = fm.horizontalAdvance(model_.left(typed_));
-    const int lineTop = kLineTop;
-    const int rowHeight = kRowHeight;
     p.setFont(lineFont_);
+    const int typedWidth = advance(typed_);
+    // Every part is the one laid-out line drawn through a clip, so a letter keeps its place to the
+    // subpixel wherever it is drawn and a key need not repaint the letters after it.
+    const auto drawPart = [&](int fromLetter, int toLetter, int top, const QColor& colour) {
+        if (toLetter <= fromLetter) return;
+        const int right = toLetter >= static_cast<int>(model_.size()) ? width() : kLeft + advance(toLetter);
+        p.save();
+        p.setClipRect(QRect(kLeft + advance(fromLetter), 0, right - kLeft - advance(fromLetter), height()));
+        p.setPen(colour);
+        p.drawStaticText(QPoint(kLeft, top + textTop_), line_);
+        p.restore();
+    };
+    const int letters = static_cast<int>(model_.size());
     // The model line; with the falling letters the typed part drops to the row below, otherwise it stays,
     // in red.
-    const QString typed = model_.left(typed_);
-    // The rest is the whole line drawn from its start and clipped, so each letter keeps its place to the
-    // subpixel as the pointer moves and a key need not repaint the letters after it.
-    p.setPen(look_.text);
-    p.save();
-    p.setClipRect(QRect(kLeft + typedWidth, 0, width(), height()));
-    p.drawText(QRect(kLeft, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, model_);
-    p.restore();
+    drawPart(typed_, letters, kLineTop, look_.text);
     if (look_.fallingLetters) {
         const int settled = dropIndex_ >= 0 ? dropIndex_ : typed_;
-        p.drawText(QRect(kLeft, lineTop + rowHeight + 1, width(), rowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, typed.left(settled));
+        drawPart(0, settled, kLineTop + kRowHeight + 1, look_.text);
         if (dropIndex_ >= 0) {
             // Eased: quick at first, settling into the row below.
             const qreal t = std::min<qreal>(1.0, dropClock_.elapsed() / qreal(kDropMs));
-            const int y = lineTop + qRound((rowHeight + 1) * (1 - (1 - t) * (1 - t)));
-            p.drawText(QRect(kLeft + fm.horizontalAdvance(typed.left(dropIndex_)), y, width(), rowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, typed.mid(dropIndex_, 1));
+            const int y = kLineTop + qRound((kRowHeight + 1) * (1 - (1 - t) * (1 - t)));
+            drawPart(dropIndex_, dropIndex_ + 1, y, look_.text);
         }
     } else {
-        p.setPen(kTypedRed);
-        p.drawText(QRect(kLeft, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, typed);
+        drawPart(0, typed_, kLineTop, kTypedRed);
     }
     if (pointer_.isEmpty()) return;
     // The pointer over the next letter: the letter (or its name) and our arrow down to it.
     const int left = kLeft + typedWidth - 1;
-    const int letterWidth = fm.horizontalAdvance(model_.mid(typed_, 1));
+    const int letterWidth = advance(typed_ + 1) - advance(typed_);
     if (look_.letterVisible) {
         p.setFont(pointerFont_);
         p.setPen(look_.text);
