@@ -27,8 +27,10 @@ with an on-screen keyboard lighting the next key and hands showing the finger.
 It also offers exams, a timed typing test with your own texts and documents,
 adaptive lessons, a lesson generator, user accounts with saved progress and
 HTML reports, a children's course and three typing games.")
-# Every binary is scanned, the modules and plug-ins loaded at run time included.
+# Every binary is scanned, the modules and plug-ins loaded at run time included. SDL2, the sound
+# output without a PulseAudio server, is opened by the sound module itself, so it is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0")
 # Used only when present: espeak-ng (opened by the voice plug-in), the word processor that converts
 # documents, Qt's own translations of its dialogs, and the fonts the windows are laid out for (metric
 # twins of the fonts the windows name; DejaVu otherwise).

@@ -28,6 +28,9 @@
 #include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
+using teclora::testing::PaintRecorder;
 using teclora::testing::runningTimers;
 
 namespace {
@@ -140,6 +143,22 @@ class LauncherBoardTest : public QObject {
         QTest::mouseClick(close, Qt::LeftButton);
         QCOMPARE(x.ended, 1);
         QCOMPARE(x.shutdownReasons.size(), 1u);
+    }
+
+    void typistRepaintsOnlyWhatMoves() {
+        Board board;
+        board.lanzador().FormShow();
+        auto* typist = board.lanzador().findChild<QWidget*>("ImgTipografo");
+        QVERIFY(typist);
+        PaintRecorder paints(typist);
+        paints.settle();
+        // Its own pace: a few frames in well under a second.
+        QTRY_VERIFY_WITH_TIMEOUT(paints.paints >= 3, 3000);
+        const QRect moved = paints.painted.boundingRect();
+        QVERIFY(!moved.isEmpty());
+        QVERIFY2(moved.width() * moved.height() < typist->width() * typist->height() / 2,
+                 qPrintable(QString("%1x%2").arg(moved.width()).arg(moved.height())));
+        QVERIFY(onScreen(board.lanzador()) == fresh(board.lanzador()));
     }
 
     void boardLabelsClickTurnRedUnderTheMouseAndAnimateOnlyWhileVisible() {

@@ -26,6 +26,8 @@
 #include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
 using teclora::testing::PaintRecorder;
 using teclora::testing::runningTimers;
 
@@ -238,7 +240,27 @@ class ChildrenCourseTest : public QObject {
         QCOMPARE(fx.words().word(), QString::fromUtf8("ÑANDÚ"));
         auto* keyboard = w.findChild<ChildrenKeyboardPanel*>("PanelTeclado");
         QVERIFY(contains(keyboard->lit(), KeyId::Enie) && contains(keyboard->lit(), KeyId::MayIzq));
-        type(&w, QString::fromUtf8("ñand"));
+        {
+            // A key repaints the keys whose light changed and nothing else of the panel; the screen then
+            // shows what a full paint shows.
+            PaintRecorder paints(keyboard);
+            paints.settle();
+            const KeySet before = keyboard->lit();
+            type(&w, QString::fromUtf8("ñ"));
+            PaintRecorder::paintPending();
+            const KeySet changed = before ^ keyboard->lit();
+            QVERIFY(changed.any());
+            QRegion keys;
+            for (const ChildrenKey& k : childrenKeyboard()) {
+                if (changed.test(static_cast<std::size_t>(k.id)))
+                    keys +=
+                        QRect(k.rect.left, k.rect.top, k.rect.width, k.rect.height).adjusted(-1, -1, 1, 1);
+            }
+            QVERIFY(!paints.painted.isEmpty());
+            QCOMPARE(paints.painted.subtracted(keys), QRegion());
+            QVERIFY(onScreen(w) == fresh(w));
+        }
+        type(&w, QString::fromUtf8("and"));
         QVERIFY(contains(keyboard->lit(), KeyId::U) && contains(keyboard->lit(), KeyId::Dieresis));
         commit(&w, QString::fromUtf8("ú"));  // a dead key and its vowel
         QCOMPARE(fx.words().word(), QString::fromUtf8("SÍ"));

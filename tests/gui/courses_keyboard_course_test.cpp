@@ -32,6 +32,8 @@
 #include "window_activity.h"
 
 using namespace teclora;
+using teclora::testing::fresh;
+using teclora::testing::onScreen;
 using teclora::testing::PaintRecorder;
 using teclora::testing::runningTimers;
 
@@ -173,6 +175,20 @@ class KeyboardCourseWindowTest : public QObject {
             const QRect column = paints.painted.boundingRect();
             QVERIFY(!column.isEmpty());
             QVERIFY2(column.width() < 40, qPrintable(QString::number(column.width())));
+        }
+        {
+            // A key repaints the line around the pointer's old and new place, not the whole line; the
+            // screen then shows what a full paint shows.
+            PaintRecorder paints(fixed);
+            paints.settle();
+            key(&w, next(w, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(!fixed->dropping(), 1000);
+            PaintRecorder::paintPending();
+            const QRect band = paints.painted.boundingRect();
+            QVERIFY(!band.isEmpty());
+            QVERIFY2(band.width() < fixed->width() / 4, qPrintable(QString::number(band.width())));
+            QVERIFY(band.contains(QRect(fixed->pointerLeft() - 1, 0, 3, fixed->height())));
+            QVERIFY(onScreen(w).copy(QRect(fixed->mapTo(&w, QPoint()), fixed->size())) == fresh(*fixed));
         }
         // Minimised, the window keeps no timer; back on the screen, its clocks go on.
         key(&w, next(w, 1));

@@ -15,6 +15,7 @@
 #include "core/classic/lesson_end.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_recording_player.h"
+#include "core/foundation/gradient.h"
 #include "gui/app/documents.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
@@ -141,6 +142,23 @@ class TimedTestWindowTest : public QObject {
                              "<FONT color=black>\xAB</FONT><FONT color=white></big></FONT></BODY></HTML>"));
         QVERIFY(!content.contains('\b'));
         QVERIFY(fx.dialogs.errors().isEmpty());
+    }
+
+    void centreGradientRunsAcrossAndNotDown() {
+        Fixture fx;
+        TFRapitest& window = fx.windows->rapitest();
+        window.show();
+        auto* box = window.findChild<QWidget*>("PaintBoxCentro");
+        QVERIFY(box && box->width() > 2 && box->height() > 2);
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shown.devicePixelRatio();
+        // Black at the left to silver at the right, every row the same, over the whole box.
+        for (int x : {0, box->width() / 2, box->width() - 1}) {
+            const Rgb c = gradientColumn({0, 0, 0}, {192, 192, 192}, x, box->width());
+            for (int y : {0, box->height() / 2, box->height() - 1}) {
+                QCOMPARE(shown.pixelColor(QPoint(x, y) * ratio), QColor(c.r, c.g, c.b));
+            }
+        }
     }
 
     void refusedTimesAndUnreadableFiles() {

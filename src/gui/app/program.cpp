@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "core/app/interrupted_saves.h"
 #include "core/app/modes.h"
@@ -40,6 +43,9 @@ namespace {
 
 // The splash's pacing: off in this build, so no window waits for the progress strip.
 constexpr int kSplashPacingMs = 0;
+// Once the first window has painted, what start-up allocated and freed (files read, pictures parsed
+// and rendered, windows laid out) goes back to the system.
+constexpr int kTrimAfterStartMs = 1000;
 
 }  // namespace
 
@@ -135,6 +141,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     // keys and sounds must not wait behind other programs.
     raiseProcessPriority();
     lanzador.FormShow();
+#ifdef __GLIBC__
+    QTimer::singleShot(kTrimAfterStartMs, [] { malloc_trim(0); });
+#endif
     int code = 0;
     if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");

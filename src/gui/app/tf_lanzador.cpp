@@ -138,7 +138,9 @@ class TypistAnimation : public QWidget {
     }
     void next() {
         frame_ = (frame_ + 1) % static_cast<int>(frames_.size());
-        update();
+        // Only the hands move from one frame to the next: the part that differs is repainted.
+        const auto i = static_cast<size_t>(frame_);
+        update(i < changes_.size() ? changes_[i] : rect());
     }
 
   protected:
@@ -148,14 +150,37 @@ class TypistAnimation : public QWidget {
             pictures_.front().devicePixelRatio() != ratio) {
             pictures_.clear();
             for (const auto& frame : frames_) pictures_.push_back(renderedPicture(*frame, size(), ratio));
+            findChanges(ratio);
         }
         QPainter p(this);
         p.drawPixmap(0, 0, pictures_[static_cast<size_t>(frame_)]);
     }
 
   private:
+    // For each frame, the box (in the widget's pixels) where it differs from the one before it.
+    void findChanges(qreal ratio) {
+        changes_.clear();
+        std::vector<QImage> images;
+        for (const QPixmap& picture : pictures_) images.push_back(picture.toImage());
+        for (size_t i = 0; i < images.size(); ++i) {
+            const QImage& a = images[i];
+            const QImage& b = images[(i + images.size() - 1) % images.size()];
+            QRect box;
+            for (int y = 0; y < a.height(); ++y) {
+                for (int x = 0; x < a.width(); ++x) {
+                    if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+                }
+            }
+            // Device pixels to the widget's, rounded outwards.
+            changes_.push_back(
+                QRectF(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio)
+                    .toAlignedRect());
+        }
+    }
+
     std::vector<std::unique_ptr<QSvgRenderer>> frames_;
     std::vector<QPixmap> pictures_;  // the frames at the widget's size, rendered once
+    std::vector<QRect> changes_;
     int frame_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "gui/common/gradient_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "core/foundation/gradient.h"
@@ -22,9 +23,10 @@ void GradientBox::resizeEvent(QResizeEvent*) {
     cache_ = QPixmap();
 }
 
-void GradientBox::paintEvent(QPaintEvent*) {
-    if (cache_.size() != size() && width() > 0 && height() > 0) {
-        // One row of columns, stretched to the height: the columns do not change down the box.
+void GradientBox::paintEvent(QPaintEvent* event) {
+    // The columns do not change down the box: one row is kept and stretched to the height, so the
+    // cache costs a row of pixels, not the whole box.
+    if (cache_.width() != width() && width() > 0) {
         QImage row(width(), 1, QImage::Format_RGB32);
         const Rgb s{start_.red(), start_.green(), start_.blue()};
         const Rgb e{end_.red(), end_.green(), end_.blue()};
@@ -32,10 +34,12 @@ void GradientBox::paintEvent(QPaintEvent*) {
             const Rgb c = gradientColumn(s, e, x, width());
             row.setPixel(x, 0, qRgb(c.r, c.g, c.b));
         }
-        cache_ = QPixmap::fromImage(row.scaled(width(), height()));
+        cache_ = QPixmap::fromImage(row);
     }
+    if (cache_.isNull() || height() <= 0) return;
     QPainter p(this);
-    p.drawPixmap(0, 0, cache_);
+    const QRect r = event->rect();
+    p.drawPixmap(r, cache_, QRect(r.x(), 0, r.width(), 1));
 }
 
 }  // namespace teclora

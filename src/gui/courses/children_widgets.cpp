@@ -107,13 +107,28 @@ ChildrenKeyboardPanel::ChildrenKeyboardPanel(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ChildrenKeyboardPanel::setLit(const KeySet& keys) {
-    if (keys == lit_) return;
-    lit_ = keys;
-    update();
+namespace {
+
+QRect keyBox(const ChildrenKey& k) {
+    // The antialiased outline may touch the next pixel.
+    return QRect(k.rect.left, k.rect.top, k.rect.width, k.rect.height).adjusted(-1, -1, 1, 1);
 }
 
-void ChildrenKeyboardPanel::paintEvent(QPaintEvent*) {
+}  // namespace
+
+void ChildrenKeyboardPanel::setLit(const KeySet& keys) {
+    if (keys == lit_) return;
+    const KeySet changed = keys ^ lit_;
+    lit_ = keys;
+    // Only the keys whose light changed; Intro's parts are one shape lit by its first part.
+    const bool enter = changed.test(static_cast<std::size_t>(KeyId::Intro1));
+    for (const ChildrenKey& k : childrenKeyboard()) {
+        const bool enterPart = k.id == KeyId::Intro1 || k.id == KeyId::Intro2 || k.id == KeyId::IntroTapar;
+        if (changed.test(static_cast<std::size_t>(k.id)) || (enter && enterPart)) update(keyBox(k));
+    }
+}
+
+void ChildrenKeyboardPanel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     // A lowered outer bevel and a raised inner one.
@@ -136,11 +151,19 @@ void ChildrenKeyboardPanel::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
     // Intro's two parts are drawn as one shape, so no seam shows between them.
     QPainterPath enter;
+    const QRect exposed = e->rect();
+    bool enterExposed = false;
+    for (const ChildrenKey& k : childrenKeyboard()) {
+        if (k.id == KeyId::Intro1 || k.id == KeyId::Intro2) enterExposed |= keyBox(k).intersects(exposed);
+    }
     for (const ChildrenKey& k : childrenKeyboard()) {
         const QRectF r =
             QRectF(k.rect.left, k.rect.top, k.rect.width, k.rect.height).adjusted(0.5, 0.5, -0.5, -0.5);
         if (k.id == KeyId::IntroTapar) continue;
-        if (k.id == KeyId::Intro1 || k.id == KeyId::Intro2) {
+        const bool enterPart = k.id == KeyId::Intro1 || k.id == KeyId::Intro2;
+        // A key lights alone: the others are left as they are on the screen.
+        if (enterPart ? !enterExposed : !keyBox(k).intersects(exposed)) continue;
+        if (enterPart) {
             QPainterPath part;
             part.addRoundedRect(r, 6, 6);
             enter = enter.united(part);
@@ -155,7 +178,7 @@ void ChildrenKeyboardPanel::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::black);
     for (const ChildrenKey& k : childrenKeyboard()) {
-        if (k.caption.empty()) continue;
+        if (k.caption.empty() || !keyBox(k).intersects(exposed)) continue;
         p.setFont(k.letter ? letterFont_ : symbolFont_);
         const QFontMetrics m(p.font());
         int baseline = k.rect.top + (k.letter ? 2 : 1) + m.ascent();

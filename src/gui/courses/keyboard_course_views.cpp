@@ -70,6 +70,12 @@ void paintMagnifier(QPainter& p, const QRectF& box, MagnifierShape shape, const 
 
 FixedLineView::FixedLineView(QWidget* parent)
     : QWidget(parent), lineFont_(courierFont(21)), pointerFont_(courierFont(24)) {
+    // Where drawText would put a line of text centred in a row.
+    textTop_ = QFontMetrics(lineFont_)
+                   .boundingRect(QRect(0, 0, 1000, kRowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                 QStringLiteral("x"))
+                   .top();
+    line_.setTextFormat(Qt::PlainText);
     setObjectName("PanelLinea");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedHeight(88);
@@ -86,9 +92,8 @@ FixedLineView::FixedLineView(QWidget* parent)
 QRect FixedLineView::dropRect() const {
     // The falling letter's column, from the model line down to the row below.
     if (dropIndex_ < 0) return {};
-    const QFontMetrics fm(lineFont_);
-    const int left = kLeft + fm.horizontalAdvance(model_.left(dropIndex_));
-    return QRect(left - 2, kLineTop, fm.horizontalAdvance(model_.mid(dropIndex_, 1)) + 4, 2 * kRowHeight + 2);
+    const int left = kLeft + advance(dropIndex_);
+    return QRect(left - 2, kLineTop, advance(dropIndex_ + 1) - advance(dropIndex_) + 4, 2 * kRowHeight + 2);
 }
 
 void FixedLineView::finishDrop() {
@@ -108,6 +113,10 @@ void FixedLineView::setLook(const Look& look) {
 
 void FixedLineView::setLine(const QString& model, int typedLength, const QString& pointerText) {
     if (model == model_ && typedLength == typed_ && pointerText == pointer_) return;
+    // Along the same line only the letters between the old and the new pointer change (the rest of the
+    // line keeps its place), with a letter still falling; a new line is painted whole.
+    const bool sameLine = model == model_;
+    const QRect before = sameLine ? pointerBand() : QRect();
     // One more letter of the same line: it falls; anything else ends a fall at once.
     if (look_.fallingLetters && isVisible() && model == model_ && typedLength == typed_ + 1) {
         dropIndex_ = typed_;
@@ -116,50 +125,84 @@ void FixedLineView::setLine(const QString& model, int typedLength, const QString
     } else {
         finishDrop();
     }
-    model_ = model;
+    if (!sameLine) layOut(model);
     typed_ = typedLength;
     pointer_ = pointerText;
-    update();
+    if (sameLine) {
+        update(before.united(pointerBand()));
+    } else {
+        update();
+    }
+}
+
+QRect FixedLineView::pointerBand() const {
+    // From the letter still falling (or the pointer) to the pointer's letter, its name above and the
+    // arrow's head, the whole height.
+    const int first = dropIndex_ >= 0 ? std::min(dropIndex_, typed_) : typed_;
+    const int left = kLeft + advance(first) - kArrowHalfWidth - 2;
+    const int pointerLeft = kLeft + advance(typed_) - 1;
+    const int right = std::max(pointerLeft + advance(typed_ + 1) - advance(typed_) + kArrowHalfWidth + 2,
+                               pointerLeft + QFontMetrics(pointerFont_).horizontalAdvance(pointer_) + 3);
+    return QRect(QPoint(left, 0), QPoint(right, height() - 1));
 }
 
 int FixedLineView::pointerLeft() const {
-    return kLeft + QFontMetrics(lineFont_).horizontalAdvance(model_.left(typed_)) - 1;
+    return kLeft + advance(typed_) - 1;
+}
+
+void FixedLineView::layOut(const QString& model) {
+    // Shaped once per line: a key only moves the clips below.
+    model_ = model;
+    line_.setText(model);
+    line_.prepare(QTransform(), lineFont_);
+    const QFontMetrics fm(lineFont_);
+    advances_.resize(static_cast<size_t>(model.size()) + 1);
+    for (qsizetype i = 0; i <= model.size(); ++i)
+        advances_[static_cast<size_t>(i)] = fm.horizontalAdvance(model.left(i));
+}
+
+int FixedLineView::advance(int letters) const {
+    if (advances_.empty()) return 0;
+    return advances_[static_cast<size_t>(
+        std::clamp<int>(letters, 0, static_cast<int>(advances_.size()) - 1))];
 }
 
 void FixedLineView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), look_.background);
-    const QFontMetrics fm(lineFont_);
-    const int typedWidth = fm.horizontalAdvance(model_.left(typed_));
-    const int lineTop = kLineTop;
-    const int rowHeight = kRowHeight;
     p.setFont(lineFont_);
+    const int typedWidth = advance(typed_);
+    // Every part is the one laid-out line drawn through a clip, so a letter keeps its place to the
+    // subpixel wherever it is drawn and a key need not repaint the letters after it.
+    const auto drawPart = [&](int fromLetter, int toLetter, int top, const QColor& colour) {
+        if (toLetter <= fromLetter) return;
+        const int right = toLetter >= static_cast<int>(model_.size()) ? width() : kLeft + advance(toLetter);
+        p.save();
+        p.setClipRect(QRect(kLeft + advance(fromLetter), 0, right - kLeft - advance(fromLetter), height()));
+        p.setPen(colour);
+        p.drawStaticText(QPoint(kLeft, top + textTop_), line_);
+        p.restore();
+    };
+    const int letters = static_cast<int>(model_.size());
     // The model line; with the falling letters the typed part drops to the row below, otherwise it stays,
     // in red.
-    const QString typed = model_.left(typed_);
-    const QString rest = model_.mid(typed_);
-    p.setPen(look_.text);
-    p.drawText(QRect(kLeft + typedWidth, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               rest);
+    drawPart(typed_, letters, kLineTop, look_.text);
     if (look_.fallingLetters) {
         const int settled = dropIndex_ >= 0 ? dropIndex_ : typed_;
-        p.drawText(QRect(kLeft, lineTop + rowHeight + 1, width(), rowHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, typed.left(settled));
+        drawPart(0, settled, kLineTop + kRowHeight + 1, look_.text);
         if (dropIndex_ >= 0) {
             // Eased: quick at first, settling into the row below.
             const qreal t = std::min<qreal>(1.0, dropClock_.elapsed() / qreal(kDropMs));
-            const int y = lineTop + qRound((rowHeight + 1) * (1 - (1 - t) * (1 - t)));
-            p.drawText(QRect(kLeft + fm.horizontalAdvance(typed.left(dropIndex_)), y, width(), rowHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, typed.mid(dropIndex_, 1));
+            const int y = kLineTop + qRound((kRowHeight + 1) * (1 - (1 - t) * (1 - t)));
+            drawPart(dropIndex_, dropIndex_ + 1, y, look_.text);
         }
     } else {
-        p.setPen(kTypedRed);
-        p.drawText(QRect(kLeft, lineTop, width(), rowHeight), Qt::AlignLeft | Qt::AlignVCenter, typed);
+        drawPart(0, typed_, kLineTop, kTypedRed);
     }
     if (pointer_.isEmpty()) return;
     // The pointer over the next letter: the letter (or its name) and our arrow down to it.
     const int left = kLeft + typedWidth - 1;
-    const int letterWidth = fm.horizontalAdvance(model_.mid(typed_, 1));
+    const int letterWidth = advance(typed_ + 1) - advance(typed_);
     if (look_.letterVisible) {
         p.setFont(pointerFont_);
         p.setPen(look_.text);
@@ -173,7 +216,7 @@ void FixedLineView::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(cx, 26), QPointF(cx, 32));
         p.setPen(QPen(look_.text, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(look_.text);
-        const QPointF head[] = {{cx - 7, 31}, {cx + 7, 31}, {cx, 40}};
+        const QPointF head[] = {{cx - kArrowHalfWidth, 31}, {cx + kArrowHalfWidth, 31}, {cx, 40}};
         p.drawPolygon(head, 3);
     }
 }

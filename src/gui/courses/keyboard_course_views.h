@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -55,10 +56,16 @@ class FixedLineView : public QWidget {
 
   private:
     QRect dropRect() const;
+    // What depends on the pointer's place: the part a move along the line repaints.
+    QRect pointerBand() const;
+    void layOut(const QString& model);
+    // The width of the line's first `letters` letters.
+    int advance(int letters) const;
 
     static constexpr int kLeft = 20;
     static constexpr int kLineTop = 40;
     static constexpr int kRowHeight = 23;
+    static constexpr int kArrowHalfWidth = 7;
     static constexpr int kDropMs = 120;
     // A few frames of its own pace, not the screen's; only the letter's column is repainted.
     static constexpr int kDropFrameMs = 30;
@@ -68,6 +75,9 @@ class FixedLineView : public QWidget {
     int dropIndex_ = -1;
     QFont lineFont_, pointerFont_;
     QString model_;
+    QStaticText line_;           // the model line, shaped once
+    std::vector<int> advances_;  // the width of its first i letters
+    int textTop_ = 0;            // the text's top in a row, as drawText centres it
     int typed_ = 0;
     QString pointer_;
 };

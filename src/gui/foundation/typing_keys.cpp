@@ -143,8 +143,18 @@ static bool keepForTyping(QKeyEvent& k) {
     return true;
 }
 
+// A key shows first in the window typed in: what it changed there is painted and put on the screen
+// at once, before the guide windows and the rest of the queued work (each key is timed by the learner
+// against this window).
+static void showKeyNow(QWidget* window) {
+    if (!window->isVisible()) return;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
 void TypingKeys::deliver(const std::vector<int>& chars) {
     for (int ch : chars) handler_(ch);
+    if (!chars.empty()) showKeyNow(window_);
 }
 
 bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -206,6 +216,7 @@ bool ApplicationTypingKeys::eventFilter(QObject* watched, QEvent* event) {
             const std::vector<int> chars = typedCharacters(*k);
             if (chars.empty()) return false;
             for (int ch : chars) onChar_(ch);
+            showKeyNow(window_);
             return true;
         }
         case QEvent::KeyRelease: {
@@ -217,10 +228,13 @@ bool ApplicationTypingKeys::eventFilter(QObject* watched, QEvent* event) {
             }
             return false;
         }
-        case QEvent::InputMethod:
-            for (int ch : typedCharacters(*static_cast<QInputMethodEvent*>(event))) onChar_(ch);
+        case QEvent::InputMethod: {
+            const std::vector<int> chars = typedCharacters(*static_cast<QInputMethodEvent*>(event));
+            for (int ch : chars) onChar_(ch);
+            if (!chars.empty()) showKeyNow(window_);
             event->accept();
             return true;
+        }
         case QEvent::InputMethodQuery:
             answerInputMethodQuery(*static_cast<QInputMethodQueryEvent*>(event), *window_);
             return true;

@@ -120,7 +120,6 @@ KeyBlockView::KeyBlockView(const KeyboardGuide& guide, KeyBlock block,
 
 void KeyBlockView::relayout() {
     prepared_ = false;
-    unlit_ = QPixmap();
     update();
 }
 
@@ -168,58 +167,48 @@ void KeyBlockView::prepare() {
     }
 }
 
+namespace {
+
+// Qt keeps a converted copy of a path inside the path once it is drawn, for as long as the path
+// lives; the keys' shapes live for the run, so each is drawn through a copy of its own.
+void drawPathOnce(QPainter& p, const QPainterPath& path) {
+    QPainterPath copy;  // not shared with `path`: the converted copy goes with it
+    copy.addPath(path);
+    copy.setFillRule(path.fillRule());
+    p.drawPath(copy);
+}
+
+}  // namespace
+
 void KeyBlockView::paintKey(QPainter& p, KeyId id, const QColor& fill) const {
     const KeyPaint& kp = keys_[static_cast<std::size_t>(id)];
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
-    p.drawPath(kp.shape);
+    drawPathOnce(p, kp.shape);
     p.setBrush(fill.darker(122));
-    p.drawPath(kp.lip);
+    drawPathOnce(p, kp.lip);
     p.setBrush(QColor(255, 255, 255, 150));
-    p.drawPath(kp.shine);
+    drawPathOnce(p, kp.shine);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(fill.darker(190), 1));
-    p.drawPath(kp.shape);
+    drawPathOnce(p, kp.shape);
     p.setPen(Qt::black);
     p.setFont(kp.font);
     for (const CaptionLine& line : kp.caption) p.drawText(line.baseline, line.text);
 }
 
-const QPixmap& KeyBlockView::unlitPicture() {
-    std::array<WindowsColor, kKeyCount> colors{};
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        const auto id = static_cast<KeyId>(i);
-        colors[i] = overrideOf(id).value_or(guide_.unlitColor(id));
-    }
-    const qreal ratio = devicePixelRatioF();
-    if (!unlit_.isNull() && colors == unlitColors_ && unlit_.devicePixelRatio() == ratio) return unlit_;
-    unlitColors_ = colors;
-    unlit_ = QPixmap(size() * ratio);
-    unlit_.setDevicePixelRatio(ratio);
-    unlit_.fill(fromWindowsColor(kGuideBackground));
-    QPainter p(&unlit_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (keys_[i].drawn) paintKey(p, static_cast<KeyId>(i), fromWindowsColor(colors[i]));
-    }
-    return unlit_;
-}
-
 void KeyBlockView::paintEvent(QPaintEvent* e) {
     prepare();
-    const QPixmap& base = unlitPicture();
+    // Only the keys in the exposed part, each in the colour it shows: a key press exposes the keys whose
+    // light changed, and no picture of the whole block is kept beside the window's own.
     QPainter p(this);
-    p.drawPixmap(0, 0, base);
+    p.fillRect(e->rect(), fromWindowsColor(kGuideBackground));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const KeyboardLayout& layout = guide_.layout();
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const auto id = static_cast<KeyId>(i);
-        if (!keys_[i].drawn) continue;
-        const KeyId colourOf = layout.isEnterPart(id) ? KeyId::Intro2 : id;
-        if (guide_.isLit(colourOf) && !overrideOf(colourOf) && e->rect().intersects(keyRect(id)))
-            paintKey(p, id, fromWindowsColor(guide_.keyColor(colourOf)));
+        if (keys_[i].drawn && e->rect().intersects(keyRect(id)))
+            paintKey(p, id, fromWindowsColor(shownColor(id)));
     }
 }
 

@@ -2,12 +2,10 @@
 #pragma once
 // One block of the on-screen keyboard (the main block or the numeric keypad) painted as one widget
 // from the keyboard's model: rounded keys in their colours, the Spanish Enter as one L-shaped key,
-// the captions in the keyboard font. The keys as they are when nothing is lit are kept as a picture;
-// a repaint lays that picture down and paints only the lit keys over it. A change of light repaints
-// only the keys whose colour changed.
+// the captions in the keyboard font. A repaint paints only the keys in the part exposed, and a change
+// of light repaints only the keys whose colour changed.
 
 #include <QPainterPath>
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -27,7 +25,7 @@ class KeyBlockView : public QWidget {
     KeyBlockView(const KeyboardGuide& guide, KeyBlock block, std::function<void(const std::string&)> pressed,
                  QWidget* parent);
 
-    // The layout changed (language): shapes, captions and the kept picture are made again.
+    // The layout changed (language): shapes and captions are made again.
     void relayout();
     // The guide's colours changed: repaints the keys that now look different, and nothing else.
     void keysChanged();
@@ -58,7 +56,6 @@ class KeyBlockView : public QWidget {
     void prepare();
     static void layoutCaption(KeyPaint& kp, const PlacedKey& key);
     void paintKey(QPainter& p, KeyId id, const QColor& fill) const;
-    const QPixmap& unlitPicture();
     std::optional<WindowsColor> overrideOf(KeyId id) const;
     // The colour a drawn key shows now.
     WindowsColor shownColor(KeyId id) const;
@@ -70,9 +67,7 @@ class KeyBlockView : public QWidget {
     ColourOverride override_;
     std::array<KeyPaint, kKeyCount> keys_;
     bool prepared_ = false;
-    QPixmap unlit_;
-    std::array<WindowsColor, kKeyCount> unlitColors_{};  // what `unlit_` shows
-    std::array<WindowsColor, kKeyCount> shown_{};        // what the last repaint was asked to show
+    std::array<WindowsColor, kKeyCount> shown_{};  // what the last repaint was asked to show
 };
 
 }  // namespace teclora

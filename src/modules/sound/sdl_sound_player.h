@@ -13,6 +13,8 @@
 
 namespace teclora {
 
+struct SdlLibrary;
+
 class SdlSoundPlayer : public MixerSoundPlayer {
   public:
     // The length of one buffer of the stream: how late at most a sound starts after play(). Measured
@@ -34,6 +36,7 @@ class SdlSoundPlayer : public MixerSoundPlayer {
   private:
     static void fill(void* mixer, std::uint8_t* stream, int bytes);
 
+    const SdlLibrary* sdl_;  // null when SDL2 cannot be opened
     bool audioStarted_ = false;
     std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 when none is open
     int bufferFrames_ = 0;
