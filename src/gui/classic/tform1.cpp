@@ -13,15 +13,16 @@
 #include <QVariantAnimation>
 #include <QWindow>
 
-#include "core/games/pastime_entries.h"
 #include "core/app/modes.h"
 #include "core/content/lesson_menus.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/version.h"
+#include "core/games/pastime_entries.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
+#include "gui/common/course_drops.h"
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -166,7 +167,7 @@ void TForm1::build() {
     sessionUi_->attach(*session_);
     languageCommands_ = std::make_unique<LanguageCommands>(services_.context.language, *this);
     letterPlugin_ = services_.plugins && services_.plugins->canReadLetters();
-    setAcceptDrops(true);
+    new CourseDrops(*this, [this](const std::vector<std::string>& paths) { dropFiles(paths); });
 
     buildMenus();
     buildTitle();

@@ -111,7 +111,7 @@ class TForm1 : public QDialog,
     SessionCommands& session() { return *session_; }
     const std::string& practiceFile() const { return practiceFile_; }
     // Loads dropped files (the accepted-types rules); false when refused.
-    bool dropFiles(const QStringList& paths);
+    bool dropFiles(const std::vector<std::string>& paths);
     // The colour of the typing zone's font, as the user record stores it.
     QColor fontColour() const { return fontColour_; }
 
@@ -155,8 +155,6 @@ class TForm1 : public QDialog,
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
   private:
     // TypingOutput.

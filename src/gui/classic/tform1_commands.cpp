@@ -4,16 +4,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
-#include <QUrl>
 
 #include "core/app/help_texts.h"
 #include "core/app/modes.h"
@@ -598,13 +594,13 @@ bool TForm1::loadExternalFile(const std::string& path, bool exam) {
     return true;
 }
 
-bool TForm1::dropFiles(const QStringList& paths) {
+bool TForm1::dropFiles(const std::vector<std::string>& paths) {
     const Language& lang = services_.context.language;
     if (paths.size() != 1) {
         showMessageText(lang.text(Txt::MsgDropSingleDocument), MessageKind::Error);
         return false;
     }
-    const std::string path = paths.front().toStdString();
+    const std::string& path = paths.front();
     const std::string accepted = classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable());
     if (!isAcceptedType(path, accepted)) {
         showMessageText(notSupportedMessage(path, lang.value()), MessageKind::Error);
@@ -613,18 +609,6 @@ bool TForm1::dropFiles(const QStringList& paths) {
     bool loaded = false;
     command([&] { loaded = loadExternalFile(path, engine_.exam()); });
     return loaded;
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent* e) {
-    QStringList paths;
-    for (const QUrl& url : e->mimeData()->urls())
-        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
-    e->acceptProposedAction();
-    dropFiles(paths);
 }
 
 void TForm1::commandLineDocument() {

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/courses/tf_core.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
-#include <QUrl>
 #include <filesystem>
 
 #include "core/app/modes.h"
@@ -30,6 +26,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/course_drops.h"
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -116,7 +113,7 @@ TFCore::TFCore(WindowServices& services, Windows& windows, QWidget* parent)
     timerPPM_.setObjectName("TimerPPM");
     timerPPM_.setInterval(1000);
     connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
-    setAcceptDrops(true);
+    new CourseDrops(*this, [this](const std::vector<std::string>& paths) { DropFiles(paths); });
 }
 
 TFCore::~TFCore() = default;
@@ -727,17 +724,6 @@ void TFCore::DropFiles(const std::vector<std::string>& paths) {
         return;
     }
     OpenFileText(paths.front(), true);
-}
-
-void TFCore::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
-}
-
-void TFCore::dropEvent(QDropEvent* e) {
-    std::vector<std::string> paths;
-    for (const QUrl& url : e->mimeData()->urls()) paths.push_back(url.toLocalFile().toStdString());
-    e->acceptProposedAction();
-    DropFiles(paths);
 }
 
 void TFCore::mnuLeccionPropiaClick() {
