@@ -69,8 +69,6 @@ constexpr int kResultsWidth = 179;
 constexpr int kZoneBorder = 10;
 constexpr int kZonePadding = 12;  // the text keeps clear of the zone's rounded edge
 constexpr int kExplicaBorder = 20;
-constexpr int kCopyPixels = 37;
-constexpr int kErrorPixels = 27;
 
 QColor win(WindowsColor c) {
     return fromWindowsColor(c);
@@ -150,7 +148,7 @@ void TForm1::build() {
                    kBuildText);
     setBackground(this, Qt::white);
     setFont(classicFont("Arial", 11));
-    zoneFont_ = classicFont("Courier New", kCopyPixels, true);
+    zoneFont_ = copyLineFont();
     zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont_);
     content_ = std::make_unique<CourseContent>();
     content_->options.interfaceLanguage = services_.context.language.value();
@@ -315,8 +313,7 @@ void TForm1::buildZone() {
     imgFlecha_->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgFlecha_->resize(14, 23);
     imgFlecha_->hide();
-    labelError_ = makeLabel(panelLineas_, "LabelError", classicFont("Courier New", kErrorPixels, true, true),
-                            kErrorLineColour);
+    labelError_ = makeLabel(panelLineas_, "LabelError", errorLineFont(), kErrorLineColour);
     labelError_->setAlignment(Qt::AlignCenter);
     // Their hint (the writing area's) is set with the other texts, in ApplyLanguage.
     for (QWidget* w :

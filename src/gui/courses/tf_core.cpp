@@ -56,8 +56,6 @@ constexpr int kResultsWidth = 169;
 constexpr int kLinesHeight = 140;
 constexpr int kZoneHeight = 41;
 constexpr int kErrorHeight = 31;
-constexpr int kCopyPixels = 37;
-constexpr int kErrorPixels = 27;
 constexpr WindowsColor kNavy = 0x800000;
 
 QString q(std::string_view utf8) {
@@ -146,7 +144,7 @@ void TFCore::build() {
     built_ = true;
     initCoreResources();
     setFont(classicFont("Arial", 11));
-    const QFont zoneFont = classicFont("Courier New", kCopyPixels, true);
+    const QFont zoneFont = copyLineFont();
     zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont);
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName("MainMenu1");
@@ -316,14 +314,14 @@ void TFCore::buildPanels() {
     imgFlecha_->resize(14, 23);
     imgFlecha_->hide();
     labelError_ = makeLabel(panelLineas_, "LabelError");
-    labelError_->setFont(classicFont("Courier New", kErrorPixels, true, true));
+    labelError_->setFont(errorLineFont());
     labelError_->setAlignment(Qt::AlignCenter);
     setColours(labelError_, nullptr, textColour);
     applyPanelColours();
 }
 
 QFont TFCore::zoneFont() const {
-    return classicFont("Courier New", kCopyPixels, true);
+    return copyLineFont();
 }
 
 void TFCore::applyPanelColours() {
