@@ -186,6 +186,12 @@ class TForm1 : public QDialog,
     bool runPanelEntry(const std::string& entry);
     void buildSessionMenu();
     void buildOptionsMenu();
+    void buildLanguageMenu();
+    // A menu item, captioned with the other texts, that runs `work` as a command.
+    QAction* addCommand(QMenu* menu, const char* name, std::function<void()> work);
+    void toggleLetterSounds(QAction& item, bool on);
+    // The Backspace and Enter options: a refused change (see optionRefusal) puts the mark back.
+    void toggleMidLessonOption(ClassicOption option, QAction& item, bool on);
     void buildHelpMenu();
     void buildGamesMenu();
     void applyVariant();
