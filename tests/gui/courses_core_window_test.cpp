@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -420,6 +421,20 @@ class CoreWindowTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), big);
+    }
+
+    void aFileDroppedOnTheWindowLoadsAsAnExam() {
+        Fixture fx({"/Core"});
+        fx.core().show();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(fx.write("soltado.txt", "ab\r\ncd"))});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&fx.core(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&fx.core(), &drop);
+        QCOMPARE(fx.text("LabelArchivo"), u("soltado.txt"));
+        QCOMPARE(fx.text("LabelNLinea"), u("Línea nº 1 de 2"));
     }
 };
 

@@ -18,6 +18,16 @@ namespace teclora {
 // off so a text measures as the sum of its characters and the arrow lands under the next one.
 QFont classicFont(const char* family, int pixels, bool bold = false, bool italic = false);
 
+// The typing zone's letters in both course windows: the line to copy, and the error line under it.
+constexpr int kCopyPixels = 37;
+constexpr int kErrorPixels = 27;
+inline QFont copyLineFont() {
+    return classicFont("Courier New", kCopyPixels, true);
+}
+inline QFont errorLineFont() {
+    return classicFont("Courier New", kErrorPixels, true, true);
+}
+
 // The width of CP1252 text in `metrics`, control characters counted as the placeholders drawn for
 // them.
 int typedTextWidth(const QFontMetrics& metrics, std::string_view text);

@@ -13,15 +13,16 @@
 #include <QVariantAnimation>
 #include <QWindow>
 
-#include "core/games/pastime_entries.h"
 #include "core/app/modes.h"
 #include "core/content/lesson_menus.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/version.h"
+#include "core/games/pastime_entries.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_panel.h"
+#include "gui/common/course_drops.h"
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -68,8 +69,6 @@ constexpr int kResultsWidth = 179;
 constexpr int kZoneBorder = 10;
 constexpr int kZonePadding = 12;  // the text keeps clear of the zone's rounded edge
 constexpr int kExplicaBorder = 20;
-constexpr int kCopyPixels = 37;
-constexpr int kErrorPixels = 27;
 
 QColor win(WindowsColor c) {
     return fromWindowsColor(c);
@@ -149,7 +148,7 @@ void TForm1::build() {
                    kBuildText);
     setBackground(this, Qt::white);
     setFont(classicFont("Arial", 11));
-    zoneFont_ = classicFont("Courier New", kCopyPixels, true);
+    zoneFont_ = copyLineFont();
     zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont_);
     content_ = std::make_unique<CourseContent>();
     content_->options.interfaceLanguage = services_.context.language.value();
@@ -166,7 +165,7 @@ void TForm1::build() {
     sessionUi_->attach(*session_);
     languageCommands_ = std::make_unique<LanguageCommands>(services_.context.language, *this);
     letterPlugin_ = services_.plugins && services_.plugins->canReadLetters();
-    setAcceptDrops(true);
+    new CourseDrops(*this, [this](const std::vector<std::string>& paths) { dropFiles(paths); });
 
     buildMenus();
     buildTitle();
@@ -314,8 +313,7 @@ void TForm1::buildZone() {
     imgFlecha_->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgFlecha_->resize(14, 23);
     imgFlecha_->hide();
-    labelError_ = makeLabel(panelLineas_, "LabelError", classicFont("Courier New", kErrorPixels, true, true),
-                            kErrorLineColour);
+    labelError_ = makeLabel(panelLineas_, "LabelError", errorLineFont(), kErrorLineColour);
     labelError_->setAlignment(Qt::AlignCenter);
     // Their hint (the writing area's) is set with the other texts, in ApplyLanguage.
     for (QWidget* w :

@@ -111,7 +111,7 @@ class TForm1 : public QDialog,
     SessionCommands& session() { return *session_; }
     const std::string& practiceFile() const { return practiceFile_; }
     // Loads dropped files (the accepted-types rules); false when refused.
-    bool dropFiles(const QStringList& paths);
+    bool dropFiles(const std::vector<std::string>& paths);
     // The colour of the typing zone's font, as the user record stores it.
     QColor fontColour() const { return fontColour_; }
 
@@ -155,8 +155,6 @@ class TForm1 : public QDialog,
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
     void closeEvent(QCloseEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
   private:
     // TypingOutput.
@@ -188,6 +186,12 @@ class TForm1 : public QDialog,
     bool runPanelEntry(const std::string& entry);
     void buildSessionMenu();
     void buildOptionsMenu();
+    void buildLanguageMenu();
+    // A menu item, captioned with the other texts, that runs `work` as a command.
+    QAction* addCommand(QMenu* menu, const char* name, std::function<void()> work);
+    void toggleLetterSounds(QAction& item, bool on);
+    // The Backspace and Enter options: a refused change (see optionRefusal) puts the mark back.
+    void toggleMidLessonOption(ClassicOption option, QAction& item, bool on);
     void buildHelpMenu();
     void buildGamesMenu();
     void applyVariant();

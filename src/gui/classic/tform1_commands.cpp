@@ -4,16 +4,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
-#include <QUrl>
 
 #include "core/app/help_texts.h"
 #include "core/app/modes.h"
@@ -211,11 +207,16 @@ void TForm1::runPastime(Pastime pastime, int variant) {
     if (idle) timerDespistados_.start();
 }
 
+QAction* TForm1::addCommand(QMenu* menu, const char* name, std::function<void()> work) {
+    QAction* a = menu->addAction(QString());  // its caption comes with the other texts
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, work = std::move(work)] { command(work); });
+    return a;
+}
+
 void TForm1::buildOptionsMenu() {
     const Language& lang = services_.context.language;
-    QAction* font = mnuOpciones_->addAction(QString());
-    font->setObjectName("mnuTipoLetra");
-    connect(font, &QAction::triggered, this, [this] { command([this] { mnuTipoLetraClick(); }); });
+    addCommand(mnuOpciones_, "mnuTipoLetra", [this] { mnuTipoLetraClick(); });
     const auto separatorBefore = [](ClassicOption o) {
         return o == ClassicOption::ConSonidoTeclas || o == ClassicOption::Diferenciar ||
                o == ClassicOption::Manos || o == ClassicOption::VerLineaSiguiente ||
@@ -230,12 +231,8 @@ void TForm1::buildOptionsMenu() {
         options_[static_cast<size_t>(entry.option)] = a;
         const ClassicOption option = entry.option;
         connect(a, &QAction::triggered, this, [this, option] { toggleOption(option); });
-        if (option == ClassicOption::VerResultados) {
-            mnuVerInformes_ = mnuOpciones_->addAction(QString());
-            mnuVerInformes_->setObjectName("mnuVerInformes");
-            connect(mnuVerInformes_, &QAction::triggered, this,
-                    [this] { command([this] { session_->reports(); }); });
-        }
+        if (option == ClassicOption::VerResultados)
+            mnuVerInformes_ = addCommand(mnuOpciones_, "mnuVerInformes", [this] { session_->reports(); });
     }
     mnuConSonidoTeclas_ = optionAction(ClassicOption::ConSonidoTeclas);
     mnuConSonidoErrores_ = optionAction(ClassicOption::ConSonidoErrores);
@@ -252,54 +249,44 @@ void TForm1::buildOptionsMenu() {
 
     // The other course versions: hidden, as the launcher reaches those courses (choosing one here would
     // end the program when that course closes).
-    mnuVerCore_ = mnuOpciones_->addAction(QString());
-    mnuVerCore_->setObjectName("mnuVerCore");
-    connect(mnuVerCore_, &QAction::triggered, this,
-            [this] { command([this] { openOtherCourse(LauncherTarget::CoreWindow); }); });
-    mnuVerInfantil_ = mnuOpciones_->addAction(QString());
-    mnuVerInfantil_->setObjectName("mnuVerInfantil");
-    connect(mnuVerInfantil_, &QAction::triggered, this,
-            [this] { command([this] { openOtherCourse(LauncherTarget::ChildrenCourse); }); });
+    mnuVerCore_ =
+        addCommand(mnuOpciones_, "mnuVerCore", [this] { openOtherCourse(LauncherTarget::CoreWindow); });
+    mnuVerInfantil_ = addCommand(mnuOpciones_, "mnuVerInfantil",
+                                 [this] { openOtherCourse(LauncherTarget::ChildrenCourse); });
     mnuVerCore_->setVisible(false);
     mnuVerInfantil_->setVisible(false);
 
     mnuOpciones_->addSeparator();
-    QAction* limit = mnuOpciones_->addAction(QString());
-    limit->setObjectName("mnu_nmaxlineasporarchivo0");
-    connect(limit, &QAction::triggered, this, [this] { command([this] { mnuLimitarLineasClick(); }); });
-    mnuIdioma_ = mnuOpciones_->addMenu(QString());
-    mnuIdioma_->setObjectName("MnuIdioma");
-    const char* languageNames[] = {"mnuIdiomaEspanol", "mnuIdiomaIngles",
-                                   "mnuIdiomaXEspanolConLeccionesIngles",
-                                   "mnuIdiomaXInglesConLeccionesEspanol"};
-    for (int i = 0; i < 4; ++i) {
-        QAction* a = mnuIdioma_->addAction(QString());
-        a->setObjectName(languageNames[i]);
-        a->setCheckable(true);
-        languageItems_[i] = a;
-        connect(a, &QAction::triggered, this, [this, i] {
-            command([this, i] {
-                switch (i) {
-                    case 0:
-                        languageCommands_->spanish(LanguageItem::Espanol);
-                        break;
-                    case 1:
-                        languageCommands_->english(LanguageItem::Ingles);
-                        break;
-                    case 2:
-                        languageCommands_->spanishWithEnglishLessons();
-                        break;
-                    default:
-                        languageCommands_->englishWithSpanishLessons();
-                        break;
-                }
-                applyLanguageMenu();
-            });
-        });
-    }
+    addCommand(mnuOpciones_, "mnu_nmaxlineasporarchivo0", [this] { mnuLimitarLineasClick(); });
+    buildLanguageMenu();
     connect(mnuOpciones_, &QMenu::aboutToShow, this, [this] {
         mnuVerInformes_->setVisible(session_->loggedIn() && variant_ != ClassicVariant::SubZero);
     });
+}
+
+void TForm1::buildLanguageMenu() {
+    struct LanguageMenuItem {
+        const char* name;
+        void (*choose)(LanguageCommands&);
+    };
+    static constexpr LanguageMenuItem kItems[] = {
+        {"mnuIdiomaEspanol", [](LanguageCommands& c) { c.spanish(LanguageItem::Espanol); }},
+        {"mnuIdiomaIngles", [](LanguageCommands& c) { c.english(LanguageItem::Ingles); }},
+        {"mnuIdiomaXEspanolConLeccionesIngles", [](LanguageCommands& c) { c.spanishWithEnglishLessons(); }},
+        {"mnuIdiomaXInglesConLeccionesEspanol", [](LanguageCommands& c) { c.englishWithSpanishLessons(); }},
+    };
+    static_assert(std::size(kItems) == std::tuple_size_v<decltype(languageItems_)>);
+    mnuIdioma_ = mnuOpciones_->addMenu(QString());
+    mnuIdioma_->setObjectName("MnuIdioma");
+    for (size_t i = 0; i < std::size(kItems); ++i) {
+        const LanguageMenuItem& item = kItems[i];
+        QAction* a = addCommand(mnuIdioma_, item.name, [this, &item] {
+            item.choose(*languageCommands_);
+            applyLanguageMenu();
+        });
+        a->setCheckable(true);
+        languageItems_[i] = a;
+    }
 }
 
 void TForm1::buildHelpMenu() {
@@ -425,6 +412,33 @@ void TForm1::applyLanguageMenu() {
 // ---------------------------------------------------------------------------------------------------
 // Options
 
+void TForm1::toggleLetterSounds(QAction& item, bool on) {
+    if (!letterPlugin_) {
+        // Without the voice library the item says what restores it, and never toggles.
+        item.setChecked(false);
+        showMessageText(voicePluginMissingMessage(services_.context.language,
+                                                  fromQString(QCoreApplication::applicationDirPath())),
+                        MessageKind::Information);
+        return;
+    }
+    engine_.options.readLetters = on;
+    if (on) engine_.refreshAfterKey();
+}
+
+void TForm1::toggleMidLessonOption(ClassicOption option, QAction& item, bool on) {
+    if (const auto refusal = optionRefusal(option, engine_.exam(), engine_.stats().seconds)) {
+        item.setChecked(!on);
+        services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(*refusal)),
+                                         MessageKind::Warning);
+        return;
+    }
+    if (option == ClassicOption::PermitirRetroceso) {
+        engine_.options.allowBackspace = on;
+    } else {
+        setUseEnter(on);
+    }
+}
+
 void TForm1::toggleOption(ClassicOption option) {
     const ClassicOptionEntry& entry = classicOption(option);
     QAction* a = optionAction(option);
@@ -439,17 +453,7 @@ void TForm1::toggleOption(ClassicOption option) {
                     services_.context.feedback.switches.errorSound = mnuConSonidoErrores_->isChecked();
                     break;
                 case ClassicOption::SonidosLetras:
-                    if (!letterPlugin_) {
-                        // Without the voice library the item says what restores it, and never toggles.
-                        a->setChecked(false);
-                        showMessageText(
-                            voicePluginMissingMessage(services_.context.language,
-                                                      fromQString(QCoreApplication::applicationDirPath())),
-                            MessageKind::Information);
-                        break;
-                    }
-                    engine_.options.readLetters = on;
-                    if (on) engine_.refreshAfterKey();
+                    toggleLetterSounds(*a, on);
                     break;
                 case ClassicOption::Diferenciar:
                     engine_.setMatchCase(on);
@@ -486,17 +490,7 @@ void TForm1::toggleOption(ClassicOption option) {
                     break;
                 case ClassicOption::PermitirRetroceso:
                 case ClassicOption::UtilizarIntro:
-                    if (const auto refusal = optionRefusal(option, engine_.exam(), engine_.stats().seconds)) {
-                        a->setChecked(!on);
-                        services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(*refusal)),
-                                                         MessageKind::Warning);
-                        break;
-                    }
-                    if (option == ClassicOption::PermitirRetroceso) {
-                        engine_.options.allowBackspace = on;
-                    } else {
-                        setUseEnter(on);
-                    }
+                    toggleMidLessonOption(option, *a, on);
                     break;
                 case ClassicOption::AparienciaClasica:
                     ApplyAppearance(on);
@@ -598,13 +592,13 @@ bool TForm1::loadExternalFile(const std::string& path, bool exam) {
     return true;
 }
 
-bool TForm1::dropFiles(const QStringList& paths) {
+bool TForm1::dropFiles(const std::vector<std::string>& paths) {
     const Language& lang = services_.context.language;
     if (paths.size() != 1) {
         showMessageText(lang.text(Txt::MsgDropSingleDocument), MessageKind::Error);
         return false;
     }
-    const std::string path = paths.front().toStdString();
+    const std::string& path = paths.front();
     const std::string accepted = classicAcceptedTypes(lang.value(), services_.documents.IsWordAvailable());
     if (!isAcceptedType(path, accepted)) {
         showMessageText(notSupportedMessage(path, lang.value()), MessageKind::Error);
@@ -613,18 +607,6 @@ bool TForm1::dropFiles(const QStringList& paths) {
     bool loaded = false;
     command([&] { loaded = loadExternalFile(path, engine_.exam()); });
     return loaded;
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
-}
-
-void TForm1::dropEvent(QDropEvent* e) {
-    QStringList paths;
-    for (const QUrl& url : e->mimeData()->urls())
-        paths << (url.isLocalFile() ? url.toLocalFile() : url.toString());
-    e->acceptProposedAction();
-    dropFiles(paths);
 }
 
 void TForm1::commandLineDocument() {

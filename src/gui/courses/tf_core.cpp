@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/courses/tf_core.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShowEvent>
-#include <QUrl>
 #include <filesystem>
 
 #include "core/app/modes.h"
@@ -30,6 +26,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/course_drops.h"
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/exams/tf_resultados_examen.h"
@@ -59,8 +56,6 @@ constexpr int kResultsWidth = 169;
 constexpr int kLinesHeight = 140;
 constexpr int kZoneHeight = 41;
 constexpr int kErrorHeight = 31;
-constexpr int kCopyPixels = 37;
-constexpr int kErrorPixels = 27;
 constexpr WindowsColor kNavy = 0x800000;
 
 QString q(std::string_view utf8) {
@@ -116,7 +111,7 @@ TFCore::TFCore(WindowServices& services, Windows& windows, QWidget* parent)
     timerPPM_.setObjectName("TimerPPM");
     timerPPM_.setInterval(1000);
     connect(&timerPPM_, &QTimer::timeout, this, [this] { TimerPPMTimer(); });
-    setAcceptDrops(true);
+    new CourseDrops(*this, [this](const std::vector<std::string>& paths) { DropFiles(paths); });
 }
 
 TFCore::~TFCore() = default;
@@ -149,7 +144,7 @@ void TFCore::build() {
     built_ = true;
     initCoreResources();
     setFont(classicFont("Arial", 11));
-    const QFont zoneFont = classicFont("Courier New", kCopyPixels, true);
+    const QFont zoneFont = copyLineFont();
     zoneMetrics_ = std::make_unique<QFontMetrics>(zoneFont);
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName("MainMenu1");
@@ -319,14 +314,14 @@ void TFCore::buildPanels() {
     imgFlecha_->resize(14, 23);
     imgFlecha_->hide();
     labelError_ = makeLabel(panelLineas_, "LabelError");
-    labelError_->setFont(classicFont("Courier New", kErrorPixels, true, true));
+    labelError_->setFont(errorLineFont());
     labelError_->setAlignment(Qt::AlignCenter);
     setColours(labelError_, nullptr, textColour);
     applyPanelColours();
 }
 
 QFont TFCore::zoneFont() const {
-    return classicFont("Courier New", kCopyPixels, true);
+    return copyLineFont();
 }
 
 void TFCore::applyPanelColours() {
@@ -727,17 +722,6 @@ void TFCore::DropFiles(const std::vector<std::string>& paths) {
         return;
     }
     OpenFileText(paths.front(), true);
-}
-
-void TFCore::dragEnterEvent(QDragEnterEvent* e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
-}
-
-void TFCore::dropEvent(QDropEvent* e) {
-    std::vector<std::string> paths;
-    for (const QUrl& url : e->mimeData()->urls()) paths.push_back(url.toLocalFile().toStdString());
-    e->acceptProposedAction();
-    DropFiles(paths);
 }
 
 void TFCore::mnuLeccionPropiaClick() {

@@ -97,8 +97,6 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     void changeEvent(QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
 
   private:
     // TypingOutput.
