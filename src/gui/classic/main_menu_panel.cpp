@@ -8,6 +8,7 @@
 
 #include "core/classic/window_layout.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/widget_colours.h"
 #include "gui/foundation/svg_picture.h"
 #include "platform/qt_text.h"
 
@@ -71,12 +72,6 @@ const EntrySpec kEntries[] = {
 
 bool isPastimeEntry(const EntrySpec& e) {
     return e.text >= Txt::PanelMenuPastimes && e.text <= Txt::PanelMenuSnake;
-}
-
-void setInk(QLabel* l, const QColor& c) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
 }
 
 // The paper card the groups are pinned on.
@@ -186,7 +181,7 @@ QLabel* MainMenuPanel::entry(QWidget* parent, const std::string& name, int x, in
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromStdString(name));
     l->setFont(classicFont("Arial", heading ? 17 : 14, heading));
-    setInk(l, heading ? kHeading : kInk);
+    setTextColour(l, heading ? kHeading : kInk);
     l->move(x, y);
     if (!heading || name == "LabelCerrarPanel") {
         l->setCursor(Qt::PointingHandCursor);
@@ -218,7 +213,7 @@ void MainMenuPanel::buildLessonList(int lessonCount) {
         auto* l = new QLabel(toQString(e.caption), pmLecciones_);
         l->setObjectName(QString::fromStdString(e.name));
         l->setFont(classicFont("Arial", 14));
-        setInk(l, kInk);
+        setTextColour(l, kInk);
         l->move(e.left, e.top - 10);
         l->adjustSize();
         l->setProperty("tag", e.number);

@@ -67,16 +67,6 @@ QString q(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-void setColours(QWidget* w, const QColor* background, const QColor& text) {
-    QPalette pal = w->palette();
-    if (background) {
-        w->setAutoFillBackground(true);
-        pal.setColor(QPalette::Window, *background);
-    }
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
@@ -255,13 +245,13 @@ void TFCore::buildPanels() {
     const QColor textColour = fromWindowsColor(kCoreTextColour);
     panelPropagandista_ = new QWidget(this);
     panelPropagandista_->setObjectName("PanelPropagandistaNuevo");
-    const QColor bannerBack(0x1f, 0x3b, 0x73);
-    setColours(panelPropagandista_, &bannerBack, Qt::white);
+    setBackground(panelPropagandista_, QColor(0x1f, 0x3b, 0x73));
+    setTextColour(panelPropagandista_, Qt::white);
     imgLogo_ = new SvgPicture(QStringLiteral(":/classic/title_art.svg"), panelPropagandista_);
     imgLogo_->setObjectName("ImgLogo");
     labelModo_ = makeLabel(panelPropagandista_, "LabelModo");
     labelModo_->setFont(classicFont("Arial", 30, true));
-    setColours(labelModo_, nullptr, Qt::white);
+    setTextColour(labelModo_, Qt::white);
     panelPropagandista_->hide();
 
     panelPrincipal_ = new QWidget(this);
@@ -305,11 +295,11 @@ void TFCore::buildPanels() {
 
     panelLineas_ = new QWidget(this);
     panelLineas_->setObjectName("PanelLineas");
-    const QColor white = Qt::white;
-    setColours(panelLineas_, &white, fromWindowsColor(kNavy));
+    setBackground(panelLineas_, Qt::white);
+    setTextColour(panelLineas_, fromWindowsColor(kNavy));
     labelACopiar_ = makeLabel(panelLineas_, "LabelACopiar");
     labelACopiar_->setFont(zoneFont());
-    setColours(labelACopiar_, nullptr, fromWindowsColor(kNavy));
+    setTextColour(labelACopiar_, fromWindowsColor(kNavy));
     pbEscrito_ = new TypedPaintBox(panelLineas_);
     pbEscrito_->setObjectName("PBEscrito");
     pbEscrito_->setTypingFont(zoneFont());
@@ -321,7 +311,7 @@ void TFCore::buildPanels() {
     labelError_ = makeLabel(panelLineas_, "LabelError");
     labelError_->setFont(classicFont("Courier New", kErrorPixels, true, true));
     labelError_->setAlignment(Qt::AlignCenter);
-    setColours(labelError_, nullptr, textColour);
+    setTextColour(labelError_, textColour);
     applyPanelColours();
 }
 
@@ -332,8 +322,9 @@ QFont TFCore::zoneFont() const {
 void TFCore::applyPanelColours() {
     const QColor back = fromWindowsColor(static_cast<WindowsColor>(fondo_));
     const QColor text = fromWindowsColor(static_cast<WindowsColor>(texto_));
-    setColours(panelPrincipal_, &back, text);
-    for (QLabel* l : panelPrincipal_->findChildren<QLabel*>()) setColours(l, nullptr, text);
+    setBackground(panelPrincipal_, back);
+    setTextColour(panelPrincipal_, text);
+    for (QLabel* l : panelPrincipal_->findChildren<QLabel*>()) setTextColour(l, text);
 }
 
 int TFCore::zoneWidth() const {
