@@ -31,7 +31,8 @@ struct EntrySpec {
     const char* picture;  // option picture name, or nullptr
 };
 
-// The groups, column by column. The Pasatiempos group shows only with the pastimes library.
+// The groups, column by column. The Pasatiempos group shows only when the window says so
+// (setPastimesVisible: the pastimes library is there and the mode allows it).
 const EntrySpec kEntries[] = {
     {"PanelMenuSession", Txt::PanelMenuSession, 0, true, nullptr},
     {"PanelMenuLogIn", Txt::PanelMenuLogIn, 0, false, nullptr},

@@ -63,7 +63,7 @@ constexpr int kCopyPixels = 37;
 constexpr int kErrorPixels = 27;
 constexpr WindowsColor kNavy = 0x800000;
 
-QString q(std::string_view utf8) {
+QString utf8ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
@@ -99,7 +99,7 @@ TFCore::TFCore(WindowServices& services, Windows& windows, QWidget* parent)
           [this](std::string_view text) { return zoneMetrics_ ? typedTextWidth(*zoneMetrics_, text) : 0; },
           services.context.language, services.context.cheatMode, clock_, EnginePolicy::core()) {
     setObjectName("FCore");
-    setWindowTitle(q("Curso de mecanografía Teclora Core."));
+    setWindowTitle(utf8ToQString("Curso de mecanografía Teclora Core."));
     engine_.options.noBreakWords = true;  // the Core fitting rule
     engine_.options.matchCase = true;
     timerPPM_.setParent(this);  // findable as the window's timer
@@ -145,7 +145,7 @@ void TFCore::build() {
     menuBar_->setObjectName("MainMenu1");
     mnuLecciones_ = menuBar_->addMenu(QStringLiteral("  &Lecciones  "));
     mnuLecciones_->setObjectName("mnuLecciones");
-    mnuExamenes_ = menuBar_->addMenu(q("  &Exámenes  "));
+    mnuExamenes_ = menuBar_->addMenu(utf8ToQString("  &Exámenes  "));
     mnuExamenes_->setObjectName("mnuExamenes");
     for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
         connect(m, &QMenu::aboutToShow, this, [this] {
@@ -175,8 +175,8 @@ void TFCore::build() {
                 &TFCore::mnuVerResultadosClick);
     mnuVerPanelSuperior_ = addTick(mnuOpciones_, "mnuVerPanelSuperior", QStringLiteral("Ver &Panel superior"),
                                    false, &TFCore::mnuVerPanelSuperiorClick);
-    mnuNormas_Uso_ = addTick(mnuOpciones_, "mnuNormas_Uso", q("Ver &Explicaciones de la lección"), true,
-                             &TFCore::mnuNormas_UsoClick);
+    mnuNormas_Uso_ = addTick(mnuOpciones_, "mnuNormas_Uso", utf8ToQString("Ver &Explicaciones de la lección"),
+                             true, &TFCore::mnuNormas_UsoClick);
     mnuOpciones_->addSeparator();
     mnuOpciones_->addAction(QStringLiteral("Color de fondo..."), this, [this] { mnuColorFondoClick(); });
     mnuOpciones_->addAction(QStringLiteral("Color de texto..."), this, [this] { mnuColorTextoClick(); });
@@ -197,7 +197,7 @@ void TFCore::build() {
     mnuUtilizarIntro_ =
         addTick(mnuOpciones_, "mnuUtilizarIntro", QStringLiteral("Utilizar la tecla \"Intro\" (\"Enter\")"),
                 false, &TFCore::mnuUtilizarIntroClick);
-    QAction* limit = mnuOpciones_->addAction(q("Limitar el número de líneas de trabajo..."), this,
+    QAction* limit = mnuOpciones_->addAction(utf8ToQString("Limitar el número de líneas de trabajo..."), this,
                                              [this] { mnuLimitarLineasClick(); });
     limit->setObjectName("mnuLimitarLineas");
 
@@ -411,12 +411,13 @@ void TFCore::rebuildMenus(bool externalNow) {
     ownLessonSeparator_ = ownExamSeparator_ = nullptr;
     const auto trainerItems = [this](QMenu* menu, const char* prefix, bool exam) {
         for (int n = 1; n <= kTrainerLastLesson; ++n) {
-            menu->addAction(q(prefix) + QString::number(n), this,
+            menu->addAction(utf8ToQString(prefix) + QString::number(n), this,
                             [this, n, exam] { StartTrainerText(n, exam); });
         }
         const char* free = exam ? "Realizar examen con las letras que desee..."
                                 : "Realizar lección con las letras que desee...";
-        menu->addAction(q(free), this, [this, exam] { StartTrainerText(kTrainerFreeLetters, exam); });
+        menu->addAction(utf8ToQString(free), this,
+                        [this, exam] { StartTrainerText(kTrainerFreeLetters, exam); });
     };
     if (trainerMode()) {
         trainerItems(mnuLecciones_, "Lección nº ", false);
@@ -425,21 +426,21 @@ void TFCore::rebuildMenus(bool externalNow) {
     }
     for (int course = 1; course <= kCoreCourseCount; ++course) {
         const int count = LessonCount(material.lessonSet(course - 1, lessonLanguage));
-        const QString name = q("\"Curso nº ") + QString::number(course) + "\"";
+        const QString name = utf8ToQString("\"Curso nº ") + QString::number(course) + "\"";
         QMenu* lessons = mnuLecciones_->addMenu(QStringLiteral("Lecciones del ") + name);
         QMenu* exams = mnuExamenes_->addMenu(QStringLiteral("Examinarse de las lecciones del ") + name);
         for (int i = 0; i < count; ++i) {
-            QAction* a = lessons->addAction(q("Lección ") + QString::number(i + 1), this,
+            QAction* a = lessons->addAction(utf8ToQString("Lección ") + QString::number(i + 1), this,
                                             [this, course, i] { StartCourseText(course, i, false); });
             a->setData(100 * course + i);
-            QAction* e = exams->addAction(q("Examen Lección ") + QString::number(i + 1), this,
+            QAction* e = exams->addAction(utf8ToQString("Examen Lección ") + QString::number(i + 1), this,
                                           [this, course, i] { StartCourseText(course, i, true); });
             e->setData(100 * course + i);
         }
         mnuLecciones_->addSeparator();
         mnuExamenes_->addSeparator();
     }
-    QMenu* finals = mnuExamenes_->addMenu(q("Exámenes \"Finales\""));
+    QMenu* finals = mnuExamenes_->addMenu(utf8ToQString("Exámenes \"Finales\""));
     for (int k = 1; k <= kBuiltInExamCount; ++k)
         finals->addAction(QStringLiteral("Realizar examen nº ") + QString::number(k), this,
                           [this, k] { StartFinalExam(k); });
