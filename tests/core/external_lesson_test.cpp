@@ -59,6 +59,34 @@ TEST(ExternalPaths, ExtensionTitleAndReplacement) {
     EXPECT_EQ(replaceExtension("/a/t.docx", ".exp"), "/a/t.exp");
 }
 
+// The one dispatch every window uses: the extension, compared exactly, decides between the text
+// file and the document reader, whatever the file holds.
+TEST_F(ExternalFiles, ExtensionChoosesTextFileOrDocumentReader) {
+    struct Case {
+        std::string name;
+        bool viaReader;
+    };
+    fs::create_directory(dir / "carpeta.txt");
+    const Case cases[] = {
+        {"a.txt", false},     {"b.lec", false},    {"c.TXT", true},           {"d.Lec", true},
+        {"e.txt.docx", true}, {"f.lec.bak", true}, {"carpeta.txt/sin", true}, {"g.odt", true},
+    };
+    reader.answer.text = "del lector";
+    for (const Case& c : cases) {
+        const std::string path = write(c.name, "del archivo");
+        reader.asked.clear();
+        const ExternalText text = readExternalText(path, &reader);
+        EXPECT_EQ(text.status, LoadStatus::Ok) << c.name;
+        EXPECT_EQ(text.text, c.viaReader ? "del lector" : "del archivo") << c.name;
+        EXPECT_EQ(reader.asked, c.viaReader ? std::vector<std::string>{path} : std::vector<std::string>{})
+            << c.name;
+        // Without a reader a document is unavailable; a text file reads as before.
+        EXPECT_EQ(readExternalText(path, nullptr).status,
+                  c.viaReader ? LoadStatus::Unavailable : LoadStatus::Ok)
+            << c.name;
+    }
+}
+
 TEST_F(ExternalFiles, TextFileBecomesWorkingAndRawLines) {
     const std::string path = write("hola.txt", "\xEF\xBB\xBF  hola\tmundo  \r\n\r\na\xC3\xB1o\n");
     for (bool useEnter : {true, false}) {

@@ -89,8 +89,7 @@ struct LauncherOptionInfo {
 
 // The sixteen options in the launcher's order. Every option is listed and shown on the board; the
 // launcher finds the window that an option opens in the window registry, and an option whose
-// front-end window is not in this build yet (the main window, the Core window, the children's and
-// keyboard courses, the games) is shown inactive until that window is registered.
+// window the registry does not hold is shown inactive, its hint saying so.
 std::span<const LauncherOptionInfo> launcherOptions();
 const LauncherOptionInfo& launcherOption(LauncherOption option);
 

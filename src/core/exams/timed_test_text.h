@@ -1,6 +1,6 @@
 #pragma once
-// The text of a timed test: a plain file (".txt" or ".lec", compared exactly) is read and decoded;
-// anything else goes through the word processor. The lines are prepared with the Enter mark.
+// The text of a timed test: read as every external text is (readExternalText: ".txt" and ".lec" as
+// text files, anything else through the word processor), its lines prepared with the Enter mark.
 
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/common/placement.h"
+#include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
 #include "gui/foundation/dialogs.h"
@@ -57,12 +58,6 @@ QFont comicFont(int pixels, bool bold) {
     f.setPixelSize(pixels);
     f.setBold(bold);
     return f;
-}
-
-void setTextColor(QWidget* w, const QColor& color) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
 }
 
 // An SVG drawn once into a picture of `size` for a device of `ratio`; paints only lay the picture down.
@@ -111,16 +106,16 @@ class BoardLabel : public QLabel {
     void setActive(bool active) {
         active_ = active;
         setCursor(active ? pointingCursor() : QCursor(Qt::ArrowCursor));
-        setTextColor(this, active ? kChalkYellow : kChalkFaded);
+        setTextColour(this, active ? kChalkYellow : kChalkFaded);
     }
     bool active() const { return active_; }
     bool highlighted() const { return palette().color(QPalette::WindowText) == kChalkRed; }
 
   protected:
     void enterEvent(QEnterEvent*) override {
-        if (active_) setTextColor(this, kChalkRed);
+        if (active_) setTextColour(this, kChalkRed);
     }
-    void leaveEvent(QEvent*) override { setTextColor(this, active_ ? kChalkYellow : kChalkFaded); }
+    void leaveEvent(QEvent*) override { setTextColour(this, active_ ? kChalkYellow : kChalkFaded); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick) onClick();
     }
@@ -229,7 +224,7 @@ void TFLanzador::buildBoard() {
     labelTitulo_ = new QLabel(this);
     labelTitulo_->setObjectName("LabelTitulo");
     labelTitulo_->setFont(comicFont(24, true));
-    setTextColor(labelTitulo_, kChalkWhite);
+    setTextColour(labelTitulo_, kChalkWhite);
     labelTitulo_->setGeometry(30, 22, 640, 34);
     labelTitulo_->setToolTip(toQString(launcherSwitchesHelp()).replace("\r\n", "\n"));
     labelTitulo_->setToolTipDuration(kHintMs);
@@ -244,7 +239,7 @@ void TFLanzador::buildBoard() {
         auto* h = new QLabel(QString::fromUtf8(text), this);
         h->setObjectName(name);
         h->setFont(comicFont(19, true));
-        setTextColor(h, kChalkYellow);
+        setTextColour(h, kChalkYellow);
         h->move(x, y);
         h->adjustSize();
         headings_.push_back(h);
@@ -426,8 +421,8 @@ void TFLanzador::PastimeClick(int index) {
     const auto pastimes = launcherPastimes();
     if (!pastimes_ || index < 0 || index >= static_cast<int>(pastimes.size())) return;
     hide();
-    const PastimeCall call{services_.context.language.value(), QString::fromStdString(services_.context.dataFolder),
-                           kPastimeVariantMessage};
+    const PastimeCall call{services_.context.language.value(),
+                           QString::fromStdString(services_.context.dataFolder), kPastimeVariantMessage};
     pastimes_->showPastime(pastimes[static_cast<size_t>(index)].pastime,
                            services_.context.feedback.switches.any(), call);
     endProgram();

@@ -8,6 +8,7 @@
 
 #include "core/classic/window_layout.h"
 #include "gui/classic/classic_widgets.h"
+#include "gui/common/widget_colours.h"
 #include "gui/foundation/svg_picture.h"
 #include "platform/qt_text.h"
 
@@ -30,7 +31,8 @@ struct EntrySpec {
     const char* picture;  // option picture name, or nullptr
 };
 
-// The groups, column by column. The Pasatiempos group shows only with the pastimes library.
+// The groups, column by column. The Pasatiempos group shows only when the window says so
+// (setPastimesVisible: the pastimes library is there and the mode allows it).
 const EntrySpec kEntries[] = {
     {"PanelMenuSession", Txt::PanelMenuSession, 0, true, nullptr},
     {"PanelMenuLogIn", Txt::PanelMenuLogIn, 0, false, nullptr},
@@ -71,12 +73,6 @@ const EntrySpec kEntries[] = {
 
 bool isPastimeEntry(const EntrySpec& e) {
     return e.text >= Txt::PanelMenuPastimes && e.text <= Txt::PanelMenuSnake;
-}
-
-void setInk(QLabel* l, const QColor& c) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, c);
-    l->setPalette(pal);
 }
 
 // The paper card the groups are pinned on.
@@ -186,7 +182,7 @@ QLabel* MainMenuPanel::entry(QWidget* parent, const std::string& name, int x, in
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromStdString(name));
     l->setFont(classicFont("Arial", heading ? 17 : 14, heading));
-    setInk(l, heading ? kHeading : kInk);
+    setTextColour(l, heading ? kHeading : kInk);
     l->move(x, y);
     if (!heading || name == "LabelCerrarPanel") {
         l->setCursor(Qt::PointingHandCursor);
@@ -218,7 +214,7 @@ void MainMenuPanel::buildLessonList(int lessonCount) {
         auto* l = new QLabel(toQString(e.caption), pmLecciones_);
         l->setObjectName(QString::fromStdString(e.name));
         l->setFont(classicFont("Arial", 14));
-        setInk(l, kInk);
+        setTextColour(l, kInk);
         l->move(e.left, e.top - 10);
         l->adjustSize();
         l->setProperty("tag", e.number);

@@ -943,18 +943,14 @@ void TForm1::fadeThen(const std::function<void()>& middle) {
         connect(fade_, &QVariantAnimation::valueChanged, this,
                 [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
     }
-    fade_->disconnect(this, nullptr);
-    connect(fade_, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
+    // The opacity follows the one valueChanged connection; each step's end is a single-shot
+    // connection that starts the next, so nothing is left connected once the fade is over.
     fade_->setStartValue(1.0);
     fade_->setEndValue(0.0);
     connect(
         fade_, &QVariantAnimation::finished, this,
         [this, middle] {
             middle();
-            fade_->disconnect(this, nullptr);
-            connect(fade_, &QVariantAnimation::valueChanged, this,
-                    [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
             connect(
                 fade_, &QVariantAnimation::finished, this,
                 [this] {

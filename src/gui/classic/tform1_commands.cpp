@@ -47,14 +47,6 @@
 #include "platform/qt_text.h"
 
 namespace teclora {
-namespace {
-
-std::string fromQ(const QString& s) {
-    return fromQString(s);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------------
 // Running the window
 
@@ -530,7 +522,7 @@ void TForm1::mnuLimitarLineasClick() {
     const auto answer =
         services_.dialogs.inputBox(toQString(q.caption), multiline(q.prompt), toQString(q.defaultText));
     std::optional<std::string> typed;
-    if (answer) typed = fromQ(*answer);
+    if (answer) typed = fromQString(*answer);
     LineLimitOutcome out = content_->limitLines(typed, engine_.lineNumber(), engine_.lineCount() > 0);
     // The kept raw lines are prepared like any loaded text, so no blank line becomes a line to type.
     std::vector<std::string> lines = out.workingLines;
@@ -845,7 +837,7 @@ UserLook TForm1::currentLook() const {
     look.tecladoVisible = built_ && mnuTeclado_->isChecked();
     look.manosVisible = built_ && mnuManos_->isChecked();
     look.menuCorcho = corkBoard_;
-    look.fontName = fromQ(zoneFont_.family());
+    look.fontName = fromQString(zoneFont_.family());
     look.fontSize = zoneFont_.pixelSize() > 0 ? zoneFont_.pixelSize() : zoneFont_.pointSize();
     look.fontColor = static_cast<int>(toWindowsColor(fontColour_));
     look.fontStrikeOut = zoneFont_.strikeOut();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Small helpers the course windows share: a widget's text and background colours through its
+// Small helpers the windows share: a widget's text and background colours through its
 // palette, and CP1252 text with any line ends as a label or message box shows it.
 
 #include <QColor>

@@ -58,18 +58,8 @@ constexpr int kZoneHeight = 41;
 constexpr int kErrorHeight = 31;
 constexpr WindowsColor kNavy = 0x800000;
 
-QString q(std::string_view utf8) {
+QString utf8ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-void setColours(QWidget* w, const QColor* background, const QColor& text) {
-    QPalette pal = w->palette();
-    if (background) {
-        w->setAutoFillBackground(true);
-        pal.setColor(QPalette::Window, *background);
-    }
-    pal.setColor(QPalette::WindowText, text);
-    w->setPalette(pal);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name) {
@@ -104,7 +94,7 @@ TFCore::TFCore(WindowServices& services, Windows& windows, QWidget* parent)
           [this](std::string_view text) { return zoneMetrics_ ? typedTextWidth(*zoneMetrics_, text) : 0; },
           services.context.language, services.context.cheatMode, clock_, EnginePolicy::core()) {
     setObjectName("FCore");
-    setWindowTitle(q("Curso de mecanografía Teclora Core."));
+    setWindowTitle(utf8ToQString("Curso de mecanografía Teclora Core."));
     engine_.options.noBreakWords = true;  // the Core fitting rule
     engine_.options.matchCase = true;
     timerPPM_.setParent(this);  // findable as the window's timer
@@ -150,7 +140,7 @@ void TFCore::build() {
     menuBar_->setObjectName("MainMenu1");
     mnuLecciones_ = menuBar_->addMenu(QStringLiteral("  &Lecciones  "));
     mnuLecciones_->setObjectName("mnuLecciones");
-    mnuExamenes_ = menuBar_->addMenu(q("  &Exámenes  "));
+    mnuExamenes_ = menuBar_->addMenu(utf8ToQString("  &Exámenes  "));
     mnuExamenes_->setObjectName("mnuExamenes");
     for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
         connect(m, &QMenu::aboutToShow, this, [this] {
@@ -180,8 +170,8 @@ void TFCore::build() {
                 &TFCore::mnuVerResultadosClick);
     mnuVerPanelSuperior_ = addTick(mnuOpciones_, "mnuVerPanelSuperior", QStringLiteral("Ver &Panel superior"),
                                    false, &TFCore::mnuVerPanelSuperiorClick);
-    mnuNormas_Uso_ = addTick(mnuOpciones_, "mnuNormas_Uso", q("Ver &Explicaciones de la lección"), true,
-                             &TFCore::mnuNormas_UsoClick);
+    mnuNormas_Uso_ = addTick(mnuOpciones_, "mnuNormas_Uso", utf8ToQString("Ver &Explicaciones de la lección"),
+                             true, &TFCore::mnuNormas_UsoClick);
     mnuOpciones_->addSeparator();
     mnuOpciones_->addAction(QStringLiteral("Color de fondo..."), this, [this] { mnuColorFondoClick(); });
     mnuOpciones_->addAction(QStringLiteral("Color de texto..."), this, [this] { mnuColorTextoClick(); });
@@ -202,7 +192,7 @@ void TFCore::build() {
     mnuUtilizarIntro_ =
         addTick(mnuOpciones_, "mnuUtilizarIntro", QStringLiteral("Utilizar la tecla \"Intro\" (\"Enter\")"),
                 false, &TFCore::mnuUtilizarIntroClick);
-    QAction* limit = mnuOpciones_->addAction(q("Limitar el número de líneas de trabajo..."), this,
+    QAction* limit = mnuOpciones_->addAction(utf8ToQString("Limitar el número de líneas de trabajo..."), this,
                                              [this] { mnuLimitarLineasClick(); });
     limit->setObjectName("mnuLimitarLineas");
 
@@ -250,13 +240,13 @@ void TFCore::buildPanels() {
     const QColor textColour = fromWindowsColor(kCoreTextColour);
     panelPropagandista_ = new QWidget(this);
     panelPropagandista_->setObjectName("PanelPropagandistaNuevo");
-    const QColor bannerBack(0x1f, 0x3b, 0x73);
-    setColours(panelPropagandista_, &bannerBack, Qt::white);
+    setBackground(panelPropagandista_, QColor(0x1f, 0x3b, 0x73));
+    setTextColour(panelPropagandista_, Qt::white);
     imgLogo_ = new SvgPicture(QStringLiteral(":/classic/title_art.svg"), panelPropagandista_);
     imgLogo_->setObjectName("ImgLogo");
     labelModo_ = makeLabel(panelPropagandista_, "LabelModo");
     labelModo_->setFont(classicFont("Arial", 30, true));
-    setColours(labelModo_, nullptr, Qt::white);
+    setTextColour(labelModo_, Qt::white);
     panelPropagandista_->hide();
 
     panelPrincipal_ = new QWidget(this);
@@ -300,11 +290,11 @@ void TFCore::buildPanels() {
 
     panelLineas_ = new QWidget(this);
     panelLineas_->setObjectName("PanelLineas");
-    const QColor white = Qt::white;
-    setColours(panelLineas_, &white, fromWindowsColor(kNavy));
+    setBackground(panelLineas_, Qt::white);
+    setTextColour(panelLineas_, fromWindowsColor(kNavy));
     labelACopiar_ = makeLabel(panelLineas_, "LabelACopiar");
     labelACopiar_->setFont(zoneFont());
-    setColours(labelACopiar_, nullptr, fromWindowsColor(kNavy));
+    setTextColour(labelACopiar_, fromWindowsColor(kNavy));
     pbEscrito_ = new TypedPaintBox(panelLineas_);
     pbEscrito_->setObjectName("PBEscrito");
     pbEscrito_->setTypingFont(zoneFont());
@@ -316,7 +306,7 @@ void TFCore::buildPanels() {
     labelError_ = makeLabel(panelLineas_, "LabelError");
     labelError_->setFont(errorLineFont());
     labelError_->setAlignment(Qt::AlignCenter);
-    setColours(labelError_, nullptr, textColour);
+    setTextColour(labelError_, textColour);
     applyPanelColours();
 }
 
@@ -327,8 +317,9 @@ QFont TFCore::zoneFont() const {
 void TFCore::applyPanelColours() {
     const QColor back = fromWindowsColor(static_cast<WindowsColor>(fondo_));
     const QColor text = fromWindowsColor(static_cast<WindowsColor>(texto_));
-    setColours(panelPrincipal_, &back, text);
-    for (QLabel* l : panelPrincipal_->findChildren<QLabel*>()) setColours(l, nullptr, text);
+    setBackground(panelPrincipal_, back);
+    setTextColour(panelPrincipal_, text);
+    for (QLabel* l : panelPrincipal_->findChildren<QLabel*>()) setTextColour(l, text);
 }
 
 int TFCore::zoneWidth() const {
@@ -415,12 +406,13 @@ void TFCore::rebuildMenus(bool externalNow) {
     ownLessonSeparator_ = ownExamSeparator_ = nullptr;
     const auto trainerItems = [this](QMenu* menu, const char* prefix, bool exam) {
         for (int n = 1; n <= kTrainerLastLesson; ++n) {
-            menu->addAction(q(prefix) + QString::number(n), this,
+            menu->addAction(utf8ToQString(prefix) + QString::number(n), this,
                             [this, n, exam] { StartTrainerText(n, exam); });
         }
         const char* free = exam ? "Realizar examen con las letras que desee..."
                                 : "Realizar lección con las letras que desee...";
-        menu->addAction(q(free), this, [this, exam] { StartTrainerText(kTrainerFreeLetters, exam); });
+        menu->addAction(utf8ToQString(free), this,
+                        [this, exam] { StartTrainerText(kTrainerFreeLetters, exam); });
     };
     if (trainerMode()) {
         trainerItems(mnuLecciones_, "Lección nº ", false);
@@ -429,21 +421,21 @@ void TFCore::rebuildMenus(bool externalNow) {
     }
     for (int course = 1; course <= kCoreCourseCount; ++course) {
         const int count = LessonCount(material.lessonSet(course - 1, lessonLanguage));
-        const QString name = q("\"Curso nº ") + QString::number(course) + "\"";
+        const QString name = utf8ToQString("\"Curso nº ") + QString::number(course) + "\"";
         QMenu* lessons = mnuLecciones_->addMenu(QStringLiteral("Lecciones del ") + name);
         QMenu* exams = mnuExamenes_->addMenu(QStringLiteral("Examinarse de las lecciones del ") + name);
         for (int i = 0; i < count; ++i) {
-            QAction* a = lessons->addAction(q("Lección ") + QString::number(i + 1), this,
+            QAction* a = lessons->addAction(utf8ToQString("Lección ") + QString::number(i + 1), this,
                                             [this, course, i] { StartCourseText(course, i, false); });
             a->setData(100 * course + i);
-            QAction* e = exams->addAction(q("Examen Lección ") + QString::number(i + 1), this,
+            QAction* e = exams->addAction(utf8ToQString("Examen Lección ") + QString::number(i + 1), this,
                                           [this, course, i] { StartCourseText(course, i, true); });
             e->setData(100 * course + i);
         }
         mnuLecciones_->addSeparator();
         mnuExamenes_->addSeparator();
     }
-    QMenu* finals = mnuExamenes_->addMenu(q("Exámenes \"Finales\""));
+    QMenu* finals = mnuExamenes_->addMenu(utf8ToQString("Exámenes \"Finales\""));
     for (int k = 1; k <= kBuiltInExamCount; ++k)
         finals->addAction(QStringLiteral("Realizar examen nº ") + QString::number(k), this,
                           [this, k] { StartFinalExam(k); });

@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "core/content/external_document.h"
+#include "core/content/external_lesson.h"
 #include "core/content/prepare_lines.h"
-#include "core/content/text_file.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_sounds.h"
 #include "core/foundation/file_messages.h"
@@ -597,23 +597,14 @@ void TFCursoTeclado::TemaPropioClick() {
     const auto file = services_.dialogs.openFile(request);
     if (!file) return;
     const std::string path = fromQString(*file);
-    std::string text;
-    LoadStatus status = LoadStatus::Ok;
-    if (path.ends_with(".txt") || path.ends_with(".lec")) {
-        FileBytes bytes = readFileBytes(file->toStdString());
-        status = bytes.status == LoadStatus::Ok ? decodeTextFile(bytes.bytes, text) : bytes.status;
-    } else {
-        DocumentText doc = services_.documents.ReadWordDocument(file->toStdString());
-        status = doc.status;
-        text = std::move(doc.text);
-    }
-    if (status == LoadStatus::Cancelled) return;
-    if (status != LoadStatus::Ok) {
+    ExternalText text = readExternalText(file->toStdString(), &services_.documents);
+    if (text.status == LoadStatus::Cancelled) return;
+    if (text.status != LoadStatus::Ok) {
         // The text being typed stays as it was.
         services_.dialogs.ShowMessageBox(lang.text(Txt::MsgDocumentLoadFailed), MessageKind::Error);
         return;
     }
-    startOwnText(splitLines(text), false, path);
+    startOwnText(splitLines(text.text), false, path);
 }
 
 void TFCursoTeclado::MnuGeneradorTemasClick() {

@@ -42,7 +42,7 @@ constexpr int kMinimumHeight = 600;
 constexpr int kExplanationPixels = 16;
 constexpr int kExplanationSmallest = 10;
 
-QString q(const char* utf8) {
+QString utf8ToQString(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
@@ -155,36 +155,38 @@ QAction* TFMainNenux::addCheck(QMenu* menu, const char* name, const QString& tex
 }
 
 void TFMainNenux::buildMenus() {
-    QMenu* trainer = menuBar_->addMenu(q("   Entrenador Personal   "));
+    QMenu* trainer = menuBar_->addMenu(utf8ToQString("   Entrenador Personal   "));
     trainer->setObjectName("MnuEntrenador");
     for (int n = 1; n <= kTrainerLessonCount; ++n) {
         const QByteArray name = "MnuLec" + QByteArray::number(n);
-        QAction* a = addCheck(trainer, name.constData(), q("Lección ") + QString::number(n), false);
+        QAction* a =
+            addCheck(trainer, name.constData(), utf8ToQString("Lección ") + QString::number(n), false);
         a->setData(n);
         lessonItems_[n] = a;
         connect(a, &QAction::triggered, this, [this, n] { MnuLec1Click(n); });
     }
     trainer->addSeparator();
-    QAction* end = trainer->addAction(q("Terminar"));
+    QAction* end = trainer->addAction(utf8ToQString("Terminar"));
     end->setObjectName("MnuTerminar");
     connect(end, &QAction::triggered, this, [this] { close(); });
 
-    QMenu* classic = menuBar_->addMenu(q("   Curso clásico   "));
+    QMenu* classic = menuBar_->addMenu(utf8ToQString("   Curso clásico   "));
     classic->setObjectName("MnuCursoClasico");
     for (int n = 1; n <= kChildrenClassicLessons; ++n) {
         const QByteArray name = "MnuLecFij" + QByteArray::number(n);
-        QAction* a = addCheck(classic, name.constData(), q("Lección ") + QString::number(n), false);
+        QAction* a =
+            addCheck(classic, name.constData(), utf8ToQString("Lección ") + QString::number(n), false);
         a->setData(kChildrenClassicBase + n);
         lessonItems_[kChildrenClassicBase + n] = a;
         connect(a, &QAction::triggered, this, [this, n] { MnuLecFijClick(n); });
     }
 
-    QMenu* options = menuBar_->addMenu(q("   Opciones   "));
+    QMenu* options = menuBar_->addMenu(utf8ToQString("   Opciones   "));
     options->setObjectName("MnuOpciones");
-    QMenu* colours = options->addMenu(q("Colores"));
+    QMenu* colours = options->addMenu(utf8ToQString("Colores"));
     colours->setObjectName("MnuColores");
     const auto colourItem = [&](const char* name, const char* text, void (TFMainNenux::*handler)()) {
-        QAction* a = colours->addAction(q(text));
+        QAction* a = colours->addAction(utf8ToQString(text));
         a->setObjectName(name);
         connect(a, &QAction::triggered, this, handler);
         return a;
@@ -195,19 +197,19 @@ void TFMainNenux::buildMenus() {
     colourItem("MnuColorTextoACopiar", "Color del texto a copiar", &TFMainNenux::MnuColorTextoACopiarClick);
     colourItem("MnuColorExplicaciones", "Color de las explicaciones",
                &TFMainNenux::MnuColorExplicacionesClick);
-    mnuConSonido_ =
-        addCheck(options, "MnuConSonido", q("Con sonido"), services_.context.feedback.childrenSound);
+    mnuConSonido_ = addCheck(options, "MnuConSonido", utf8ToQString("Con sonido"),
+                             services_.context.feedback.childrenSound);
     mnuConSonido_->setData(kOptionTag);
     connect(mnuConSonido_, &QAction::triggered, this, [this] { MnuConSonidoClick(); });
     options->addSeparator();
-    mnuMayusculas_ = addCheck(options, "mnuMayusculas", q("Todas en Mayúsculas"), true);
+    mnuMayusculas_ = addCheck(options, "mnuMayusculas", utf8ToQString("Todas en Mayúsculas"), true);
     mnuMayusculas_->setData(kOptionTag);
     connect(mnuMayusculas_, &QAction::triggered, this, [this] { mnuMayusculasClick(); });
     options->addSeparator();
     auto* views = new QActionGroup(this);
-    mnuVerManos_ = addCheck(options, "MnuVerManos", q("Ver manos"), true);
-    mnuVerTeclado_ = addCheck(options, "MnuVerTeclado", q("Ver teclado"), false);
-    mnuNoVer_ = addCheck(options, "MnuNoVer", q("No ver ni manos ni teclado"), false);
+    mnuVerManos_ = addCheck(options, "MnuVerManos", utf8ToQString("Ver manos"), true);
+    mnuVerTeclado_ = addCheck(options, "MnuVerTeclado", utf8ToQString("Ver teclado"), false);
+    mnuNoVer_ = addCheck(options, "MnuNoVer", utf8ToQString("No ver ni manos ni teclado"), false);
     for (QAction* a : {mnuVerManos_, mnuVerTeclado_, mnuNoVer_}) {
         a->setData(kViewTag);
         views->addAction(a);
@@ -216,28 +218,28 @@ void TFMainNenux::buildMenus() {
     connect(mnuVerTeclado_, &QAction::triggered, this, [this] { MnuVerTecladoClick(); });
     connect(mnuNoVer_, &QAction::triggered, this, [this] { MnuNoVerClick(); });
 
-    QMenu* games = menuBar_->addMenu(q("   Juegos   "));
+    QMenu* games = menuBar_->addMenu(utf8ToQString("   Juegos   "));
     games->setObjectName("MnuJuegos");
     const char* gameItems[3][2] = {{"MnuJuegoAgua", "Juego Lluvia de letras"},
                                    {"MnuLetraNavegante", "Juego de la letra navegante..."},
                                    {"MnuLetraEscurridiza", "Juego de la letra escurridiza..."}};
     for (int i = 0; i < 3; ++i) {
-        QAction* a = games->addAction(q(gameItems[i][1]));
+        QAction* a = games->addAction(utf8ToQString(gameItems[i][1]));
         a->setObjectName(gameItems[i][0]);
         a->setEnabled(windows_ != nullptr);
         connect(a, &QAction::triggered, this, [this, i] { MnuJuegoClick(i); });
     }
 
-    QMenu* teacher = menuBar_->addMenu(q("   COSAS DEL PROFE   "));
+    QMenu* teacher = menuBar_->addMenu(utf8ToQString("   COSAS DEL PROFE   "));
     teacher->setObjectName("MnuProfe");
-    QAction* file = teacher->addAction(q("Practicar con archivos de texto"));
+    QAction* file = teacher->addAction(utf8ToQString("Practicar con archivos de texto"));
     file->setObjectName("MnuAbrirTxt");
     connect(file, &QAction::triggered, this, [this] { MnuAbrirTxtClick(); });
-    QAction* stats = teacher->addAction(q("Estadísticas de la lección..."));
+    QAction* stats = teacher->addAction(utf8ToQString("Estadísticas de la lección..."));
     stats->setObjectName("MnuEstadisticas");
     connect(stats, &QAction::triggered, this, [this] { MnuEstadisticasClick(); });
     teacher->addSeparator();
-    QAction* about = teacher->addAction(q("Acerca de..."));
+    QAction* about = teacher->addAction(utf8ToQString("Acerca de..."));
     about->setObjectName("MnuAcercaDe");
     connect(about, &QAction::triggered, this, [this] { MnuAcercaDeClick(); });
 }
@@ -409,7 +411,7 @@ void TFMainNenux::MnuLecFijClick(int lesson) {
 void TFMainNenux::MnuAbrirTxtClick() {
     build();
     FileDialogRequest request;
-    request.title = q("Abrir archivo de texto");
+    request.title = utf8ToQString("Abrir archivo de texto");
     request.filter = toQString(tableText(Txt::FilterAllTextAndLessons, services_.context.language.value()));
     request.filterIndex = 2;
     request.initialFolder = QString::fromStdString(services_.context.dataFolder);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/games/letter_game_window.h"
+#include "gui/common/widget_colours.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -21,12 +22,6 @@ namespace {
 
 // The pops and slides run at their own pace, not the screen's, and only while they last.
 constexpr int kFrameMs = 40;
-
-void setTextColor(QWidget* w, const QColor& color) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
-}
 
 }  // namespace
 
@@ -69,10 +64,7 @@ void LetterGameWindow::build() {
     panel1_ = new QFrame(this);
     panel1_->setObjectName("Panel1");
     panel1_->setGeometry(0, top, w, layout_.panelHeight);
-    panel1_->setAutoFillBackground(true);
-    QPalette pal = panel1_->palette();
-    pal.setColor(QPalette::Window, look::kSilver);
-    panel1_->setPalette(pal);
+    setBackground(panel1_, look::kSilver);
 
     buttonComenzar_ = new GameButton(panel1_, "ButtonComenzar", look::kGrass);
     buttonComenzar_->setGeometry(10, (layout_.panelHeight - 34) / 2, 170, 34);
@@ -89,7 +81,7 @@ void LetterGameWindow::build() {
     radioGroupModalidad_->setObjectName("RadioGroupModalidad");
     radioGroupModalidad_->setFont(comicFont(12, true));
     radioGroupModalidad_->setGeometry(0, 2, 230, layout_.panelHeight - 6);
-    setTextColor(radioGroupModalidad_, look::kNavy);
+    setTextColour(radioGroupModalidad_, look::kNavy);
     for (int i = 0; i < 3; ++i) {
         levels_[i] = new QRadioButton(radioGroupModalidad_);
         levels_[i]->setFont(comicFont(13, false));
