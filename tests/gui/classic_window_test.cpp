@@ -331,6 +331,23 @@ class ClassicWindowTest : public QObject {
         QVERIFY(w.mainMenuOpen());
         QVERIFY(!fx.guides.keyboardVisible);
         w.grab().save(QDir(QCoreApplication::applicationDirPath()).filePath("classic_window_menu_panel.png"));
+        // Nobody is logged in: "log out" does not apply and reads greyed out beside "log in".
+        {
+            auto darkestInk = [](QLabel* l) {
+                const QImage image = l->grab().toImage();
+                int darkest = 255;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        darkest = std::min(darkest, qGray(image.pixel(x, y)));
+                return darkest;
+            };
+            auto* logIn = w.findChild<QLabel*>("PanelMenuLogIn");
+            auto* logOut = w.findChild<QLabel*>("PanelMenuLogOut");
+            QVERIFY(logIn && logOut);
+            QVERIFY(logIn->isEnabled() && !logOut->isEnabled());
+            QVERIFY2(darkestInk(logOut) > darkestInk(logIn) + 60,
+                     qPrintable(QStringLiteral("%1 vs %2").arg(darkestInk(logOut)).arg(darkestInk(logIn))));
+        }
         auto* lesson3 = w.findChild<QLabel*>("LeccionPM3");
         QVERIFY(lesson3);
         QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^LeccionPM\\d+$")).size(), 20);

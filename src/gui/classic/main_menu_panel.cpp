@@ -21,6 +21,7 @@ constexpr int kThemesX = 680;  // the lesson list, right of the options
 constexpr int kColumnWidth = 240;
 const QColor kInk(0x1B, 0x3A, 0x5C);
 const QColor kHeading(0x1D, 0x76, 0xD0);
+const QColor kDisabledInk(0xA8, 0xA2, 0x94);
 const QColor kPaper(0xFF, 0xFB, 0xEF);
 
 struct EntrySpec {
@@ -183,6 +184,10 @@ QLabel* MainMenuPanel::entry(QWidget* parent, const std::string& name, int x, in
     l->setObjectName(QString::fromStdString(name));
     l->setFont(classicFont("Arial", heading ? 17 : 14, heading));
     setTextColour(l, heading ? kHeading : kInk);
+    // An entry that does not apply now (log out with nobody logged in...) reads greyed out.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, kDisabledInk);
+    l->setPalette(pal);
     l->move(x, y);
     if (!heading || name == "LabelCerrarPanel") {
         l->setCursor(Qt::PointingHandCursor);
