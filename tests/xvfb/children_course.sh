@@ -3,7 +3,7 @@
 # The children's course on a virtual X server: "/Infantil" maps it; keys typed on a Spanish layout
 # ("ñ" included) write the typed letters in blue over the word; "Terminar" closes it and ends the
 # program with status 0. Screenshots go to SHOTS when it is given.
-# Usage: children_course.sh PROGRAM [SHOTS]   (run under xvfb-run)
+# Usage: children_course.sh PROGRAM [SHOTS]   (run under with_xvfb.sh)
 set -euo pipefail
 program=$1
 shots=${2:-}

@@ -3,7 +3,7 @@
 # The Core course on a virtual X server: "/Core" and "/CoreA" map the Core window in their modes, keys
 # typed on a Spanish layout (a dead accent included) reach it, and closing it ends the program with
 # status 0 and leaves its options file with every key. Screenshots go to the folder given second.
-# Usage: core_course.sh PROGRAM SHOTS_FOLDER   (run under xvfb-run)
+# Usage: core_course.sh PROGRAM SHOTS_FOLDER   (run under with_xvfb.sh)
 set -euo pipefail
 program=$1
 shots=$2

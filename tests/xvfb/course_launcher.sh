@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The course edition on a virtual X server: it maps its launcher; the key "6" maps the timed test; closing
 # that ends the program with status 0; started with "/crono" it never maps the launcher.
-# Usage: course_launcher.sh PROGRAM   (run under xvfb-run)
+# Usage: course_launcher.sh PROGRAM   (run under with_xvfb.sh)
 set -euo pipefail
 program=$1
 work=$(mktemp -d)

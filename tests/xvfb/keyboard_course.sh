@@ -3,7 +3,7 @@
 # The keyboard course on a virtual X server: "/Teclado" maps it without the launcher; keys typed on a
 # Spanish layout (a dead-key accent and "ñ" included) reach it; closing it ends the program with status
 # 0; the launcher's key "t" opens it too.
-# Usage: keyboard_course.sh PROGRAM   (run under xvfb-run)
+# Usage: keyboard_course.sh PROGRAM   (run under with_xvfb.sh)
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
