@@ -34,6 +34,7 @@
 #include "platform/environment.h"
 #include "platform/keyboard/num_lock.h"
 #include "platform/font_preparation.h"
+#include "platform/session_bus_ahead.h"
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
@@ -54,6 +55,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     FontPreparation fonts;
     QApplication app(argc, argv);
     fonts.buildDatabase();
+    const SessionBusAhead bus;
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     installProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Teclora"));
