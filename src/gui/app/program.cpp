@@ -44,8 +44,8 @@ namespace {
 
 // The splash's pacing: off in this build, so no window waits for the progress strip.
 constexpr int kSplashPacingMs = 0;
-// Once the first window has painted, what start-up allocated and freed (files read, pictures parsed
-// and rendered, windows laid out) goes back to the system.
+// Once the first window has painted, the splash is freed and what start-up allocated and freed (files
+// read, pictures parsed and rendered, windows laid out) goes back to the system.
 constexpr int kTrimAfterStartMs = 1000;
 
 }  // namespace
@@ -126,9 +126,9 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
     windows.setCreated({});
     while (splash->progress() < TFSplash::kStripWidth) splash->step();
-    // Closed and freed: its window and picture are not kept for the rest of the run.
+    // Closed at once, freed with the start-up leftovers below: freeing a window waits for the display,
+    // which would hold up the mode's first window by a few milliseconds.
     splash->close();
-    splash.reset();
 
     bool quitRequested = false;
     // The launcher ends the run when its front-end closes (the loop may not be running yet).
@@ -142,10 +142,14 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     // Raised before the launcher shows: in the timed-test edition its show runs the whole test, whose
     // keys and sounds must not wait behind other programs.
     raiseProcessPriority();
-    lanzador.FormShow();
+    // Set before the launcher shows: in the timed-test edition its show lasts the whole test.
+    QTimer::singleShot(kTrimAfterStartMs, [&splash] {
+        splash.reset();
 #ifdef __GLIBC__
-    QTimer::singleShot(kTrimAfterStartMs, [] { malloc_trim(0); });
+        malloc_trim(0);
 #endif
+    });
+    lanzador.FormShow();
     int code = 0;
     if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");
