@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "courses_menu_items.h"
+
 #include "gui/courses/keyboard_course_header.h"
 #include "gui/courses/keyboard_course_menus.h"
 #include "gui/courses/keyboard_course_views.h"
@@ -77,7 +79,7 @@ class KeyboardPartsTest : public QObject {
         KeyboardCourseOptions options;
         Recorder rec{options, {}};
         KeyboardCourseMenus menus(&bar, options, rec.commands());
-        const std::pair<const char*, QString> cases[] = {
+        const teclora::testing::ItemCall cases[] = {
             {"TemaPropio", "temaPropio"},
             {"MnuGeneradorTemas", "generadorTemas"},
             {"MnuGuardar", "guardar"},
@@ -104,13 +106,8 @@ class KeyboardPartsTest : public QObject {
             {"MnuTextoCompleto", "view 2"},
             {"MnuColorSeleccion", "selection 0"},
         };
-        for (const auto& [name, call] : cases) {
-            auto* a = bar.findChild<QAction*>(name);
-            QVERIFY2(a, name);
-            rec.calls.clear();
-            a->trigger();
-            QCOMPARE(rec.calls, QStringList{call});
-        }
+        teclora::testing::checkItemsRunTheirCommands(bar, cases, rec.calls);
+        if (QTest::currentTestFailed()) return;
         for (const char* menu : {"MnuCurso", "MnuConfiguracion"}) {
             rec.calls.clear();
             emit bar.findChild<QMenu*>(menu)->aboutToShow();

@@ -25,9 +25,10 @@ class CoreTextSession {
                       bool useEnter, int zoneWidth);
     // The Enter option changed while the text is typed: its lines again, prepared for it.
     void switchEnter(bool useEnter);
-    // Keeps `count` working lines (0 or out of range: all of them); false when there is nothing to limit.
+    // Whether the line limit applies: a text is typed and it has lines (a trainer text always has).
     bool limitable() const { return engine_.active() && (trainer_ || !rawLines_.empty()); }
     size_t rawLineCount() const { return rawLines_.size(); }
+    // Keeps `count` working lines of a course or file text, as coreLimitLines says.
     void limitLines(int count);
 
     int course() const { return course_; }  // -1 for a Personal Trainer lesson
