@@ -2,11 +2,14 @@
 // The Core window's parts on their own: the lesson menus run the right command for each item and read
 // the external-lessons folder once, when first opened; the option ticks leave the tick to their command;
 // the panels lay out around the results and the top panel; the text session re-prepares its lines for
-// the Enter option and limits them.
+// the Enter option and limits them; an options file that cannot be used or written is named.
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
@@ -21,6 +24,7 @@
 #include "gui/courses/core_menu_bar.h"
 #include "gui/courses/core_text_session.h"
 #include "gui/courses/core_window_panels.h"
+#include "gui/courses/course_settings_file.h"
 #include "gui/foundation/scripted_dialogs.h"
 
 using namespace teclora;
@@ -272,6 +276,32 @@ class CorePartsTest : public QObject {
         QCOMPARE(session.course(), -1);
         QVERIFY(asked > 0);
         QVERIFY(session.limitable());  // a trainer text has no raw lines, yet its count can be limited
+    }
+
+    void settingsFileNamesWhatItCannotUse() {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        const std::string good = dir.filePath("CursoTeclora.Core.ini").toStdString();
+        // A folder where the file should be: read as the defaults with a warning, never replaced.
+        const std::string folder = dir.filePath("folder.ini").toStdString();
+        QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
+
+        QVERIFY(saveCourseSettings(good, dialogs, 0,
+                                   [](IniFile& f) { return f.writeInteger("opciones", "fondo", 7); }));
+        QCOMPARE(openCourseSettings(good, dialogs, 0).readInteger("opciones", "fondo", 0), 7);
+        QVERIFY(dialogs.asked().empty());
+
+        QCOMPARE(openCourseSettings(folder, dialogs, 0).readInteger("opciones", "fondo", 3), 3);
+        QCOMPARE(dialogs.asked().size(), size_t{1});
+        QCOMPARE(dialogs.asked().back().kind, MessageKind::Warning);
+        QVERIFY(dialogs.asked().back().text.contains("folder.ini"));
+
+        QVERIFY(!saveCourseSettings(folder, dialogs, 0,
+                                    [](IniFile& f) { return f.writeInteger("opciones", "fondo", 7); }));
+        QCOMPARE(dialogs.asked().size(), size_t{2});
+        QCOMPARE(dialogs.asked().back().kind, MessageKind::Error);
+        QVERIFY(dialogs.asked().back().text.contains("folder.ini"));
+        QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
     }
 };
 
