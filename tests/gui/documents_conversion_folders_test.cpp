@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "platform/documents/conversion_folders.h"
+#include "platform/documents/lazy_document_reader.h"
 
 using namespace teclora;
 
@@ -18,6 +19,12 @@ void makeFolder(const QDir& dir, const QString& name) {
     QFile text(dir.filePath(name + "/out.txt"));
     QVERIFY(text.open(QIODevice::WriteOnly));
     text.write("the document's text");
+}
+
+// Whether the document module is mapped into this process.
+bool documentModuleLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("teclora-documents");
 }
 
 // The id of a process that has just ended.
@@ -90,6 +97,38 @@ class ConversionFoldersTest : public QObject {
         QCOMPARE(removeStaleConversionFolders(tmp.path().toStdString()), 1);
         QVERIFY(!QDir(tmp.path()).exists(stale));
         QVERIFY(QDir(mine.path()).exists());
+    }
+
+    // The open dialogs ask for the office program before any document is read: the answer follows
+    // the PATH, and neither the document module nor the office program is started for it.
+    void officeProgramAskedWithoutTheModule() {
+        QTemporaryDir withOffice;
+        QTemporaryDir without;
+        QFile program(withOffice.filePath(QStringLiteral("soffice")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        // Started, it would leave a mark: it must not be.
+        program.write(QStringLiteral("#!/bin/sh\ntouch '%1/started'\n").arg(withOffice.path()).toUtf8());
+        program.close();
+        QVERIFY(program.setPermissions(program.permissions() | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        struct Case {
+            QString folder;
+            bool skipWordProcessor;
+            bool available;
+        };
+        const Case cases[] = {
+            {withOffice.path(), false, true},
+            {without.path(), false, false},
+            {withOffice.path(), true, false},  // the Turbo and SubZero modes
+        };
+        for (const Case& c : cases) {
+            qputenv("PATH", c.folder.toUtf8());
+            LazyDocumentReader reader(c.skipWordProcessor);
+            QCOMPARE(reader.IsWordAvailable(), c.available);
+        }
+        qputenv("PATH", path);
+        QVERIFY(!documentModuleLoaded());
+        QVERIFY(!QFileInfo::exists(withOffice.filePath(QStringLiteral("started"))));
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "core/content/external_document.h"
 #include "modules/documents/office_converter.h"
+#include "platform/documents/office_program.h"
 
 namespace teclora {
 
@@ -17,7 +18,7 @@ class WordDocumentReader : public DocumentReader {
     struct Options {
         // The Turbo and SubZero modes never start the word processor.
         bool skipWordProcessor = false;
-        QString officeProgram = QStringLiteral("soffice");
+        QString officeProgram = officeProgramName();
         int timeoutMs = 60000;
     };
 

@@ -1,5 +1,6 @@
 #include "platform/documents/lazy_document_reader.h"
 
+#include "platform/documents/office_program.h"
 #include "platform/module_loader.h"
 
 namespace teclora {
@@ -32,6 +33,11 @@ DocumentReader* LazyDocumentReader::reader() {
 }
 
 bool LazyDocumentReader::IsWordAvailable() {
+    // Asked by every open dialog for its list of types. Until a document is read, whether the office
+    // program is installed is answer enough: it needs neither the module (libzip and the crypto
+    // library it brings) nor starting the office program, which held the dialog up by a good part of
+    // a second. Reading a document loads the module, which then checks that the program answers.
+    if (!tried_) return !skipWordProcessor_ && officeProgramInstalled();
     DocumentReader* r = reader();
     return r && r->IsWordAvailable();
 }
