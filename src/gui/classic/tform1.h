@@ -16,6 +16,7 @@
 #include "core/classic/window_layout.h"
 #include "core/classic/window_variants.h"
 #include "core/content/course_content.h"
+#include "core/content/lesson_menus.h"
 #include "core/content/lessons_folder.h"
 #include "core/foundation/clock.h"
 #include "core/foundation/language_commands.h"
@@ -33,10 +34,14 @@ namespace teclora {
 
 struct WindowServices;
 class Windows;
-class SvgPicture;
-class RoundedShape;
-class TypedPaintBox;
+class ClassicMenus;
+class TitleStrip;
+class TypingZone;
+class ResultsPanel;
+class ExplanationPanel;
+class FooterStrip;
 class MainMenuPanel;
+class MainMenuOnDemand;
 class ApplicationTypingKeys;
 class SessionWindows;
 class TFResultadosExamen;
@@ -94,7 +99,7 @@ class TForm1 : public QDialog,
     void LabelCond22Click();
 
     // Commands.
-    QAction* optionAction(ClassicOption option) const { return options_[static_cast<size_t>(option)]; }
+    QAction* optionAction(ClassicOption option) const;
     void toggleOption(ClassicOption option);
     void mnuTipoLetraClick();
     void mnuLimitarLineasClick();
@@ -184,16 +189,11 @@ class TForm1 : public QDialog,
 
     void build();
     bool runPanelEntry(const std::string& entry);
-    void buildSessionMenu();
-    void buildOptionsMenu();
-    void buildLanguageMenu();
-    // A menu item, captioned with the other texts, that runs `work` as a command.
-    QAction* addCommand(QMenu* menu, const char* name, std::function<void()> work);
+    // What the main menu panel's entries do, connected when it is built.
+    void wireMainMenu(MainMenuPanel& panel);
     void toggleLetterSounds(QAction& item, bool on);
     // The Backspace and Enter options: a refused change (see optionRefusal) puts the mark back.
     void toggleMidLessonOption(ClassicOption option, QAction& item, bool on);
-    void buildHelpMenu();
-    void buildGamesMenu();
     void applyVariant();
     void applyLanguageMenu();
     void commandLineDocument();
@@ -202,25 +202,21 @@ class TForm1 : public QDialog,
     void command(const std::function<void()>& work, bool stopTimers = true);
     void showMessageText(const std::string& text, MessageKind kind);
     void setGuidesShown(bool hands, bool keyboard);
-    void buildTitle();
-    void buildZone();
-    void buildResults();
+    void buildParts();
     void buildMenus();
     void rebuildLessonMenus();
+    void runMenuAction(const MenuAction& action);
     void layoutWindow();
     void layoutZone();
     void layoutTitle();
-    void layoutSessionLinks();
     // The minimum width: the first show's, widened until the title strip's labels do not overlap.
     void updateMinimumWidth();
     void applyCopyColour();
-    void layoutResults();
     void applyColours();
     void setFace(Face face);
     void startLesson(const LessonStart& start);
     void showExplanation();
     void toggleResults();
-    void placeArrow();
     void fadeThen(const std::function<void()>& middle);
     void setCaptionShown(bool systemCaption);
     // The caption bar as the variant, the appearance and the cork-board menu want it, and the
@@ -228,7 +224,6 @@ class TForm1 : public QDialog,
     void updateCaption();
     // The first-show size and place, the window manager's frame counted once it is known.
     FirstShowPlan placeOnScreen();
-    void hoverTitleLabel(QLabel* label, bool on);
     int zoneHeightFor(int pixels) const;
 
     WindowServices& services_;
@@ -252,108 +247,27 @@ class TForm1 : public QDialog,
     bool titleShown_ = true;    // PanelTitulo
     bool title2Shown_ = false;  // PanelTitulo2
     bool fading_ = false;
-    bool resultsShown_ = true;          // PanelResultados (else PanelCara)
-    bool nextShown_ = false;            // mnuVerLineaSiguiente
-    ResultsPanelLayout resultsLayout_;  // the results panel's spacing and fonts for its height
-    int typedWidth_ = 0;
+    bool resultsShown_ = true;  // PanelResultados (else PanelCara)
+    bool nextShown_ = false;    // mnuVerLineaSiguiente
     int lessonsFinished_ = 0;
     SwitchPair titleSwitches_;
     SwitchPair corkSwitches_;
     Face face_ = Face::Smiling;
 
-    // Regions.
-    QMenuBar* menuBar_ = nullptr;
-    QWidget* panelTitulo_ = nullptr;
-    QWidget* panelTitulo2_ = nullptr;
-    QWidget* panelLineas_ = nullptr;
-    QWidget* panelResultados_ = nullptr;
-    QWidget* panelCara_ = nullptr;
-    QWidget* panelExplica_ = nullptr;
-    QWidget* panelInferior_ = nullptr;
-    MainMenuPanel* panelMenuGigante_ = nullptr;
+    // The window's parts, made at the first show.
+    ClassicMenus* menus_ = nullptr;
+    TitleStrip* title_ = nullptr;
+    TypingZone* zone_ = nullptr;
+    ResultsPanel* results_ = nullptr;
+    ExplanationPanel* explanation_ = nullptr;
+    FooterStrip* footer_ = nullptr;
+    std::unique_ptr<MainMenuOnDemand> mainMenu_;  // PanelMenuGigante, built when first opened
     QWidget* inputShield_ = nullptr;
     QVariantAnimation* fade_ = nullptr;
-
-    // Title.
-    RoundedShape* shapeTitulo_ = nullptr;
-    RoundedShape* shapeFranja_ = nullptr;
-    QLabel* labelTeclora_ = nullptr;
-    QLabel* labelVersion_ = nullptr;
-    QLabel* labelFecha_ = nullptr;
-    QLabel* labelReloj_ = nullptr;
-    SvgPicture* imgTitulo_ = nullptr;
-    SvgPicture* imgxmin_ = nullptr;
-    SvgPicture* imgBanner_ = nullptr;
-    QWidget* imgBotoncito_ = nullptr;
-    QLabel* labelSignUp_ = nullptr;
-    QLabel* labelSeparador_ = nullptr;
-    QLabel* labelLogIn_ = nullptr;
-    QLabel* labelUsuario_ = nullptr;
     int plannedMinimumWidth_ = 0;
-    std::vector<QLabel*> titleLabels_;  // LabelMnuUsuarios ... LabelmnuAyuda
-    std::vector<QMenu*> titleMenus_;
-    QLabel* labelmnuPausa_ = nullptr;
 
-    // Typing zone.
-    RoundedShape* shapeLineas_ = nullptr;
-    QLabel* labelACopiar_ = nullptr;
-    SvgPicture* imgFlecha_ = nullptr;
-    TypedPaintBox* pbEscrito_ = nullptr;
-    QLabel* labelSiguiente_ = nullptr;
-    QLabel* labelError_ = nullptr;
-
-    // Results, face and explanation.
-    RoundedShape* shapeResultados_ = nullptr;
-    QLabel* labelTiempo_ = nullptr;
-    QLabel* labelPPM_ = nullptr;
-    QLabel* labelPalabrasM_ = nullptr;
-    QLabel* labelNPalabras_ = nullptr;
-    QLabel* labelNErrores_ = nullptr;
-    QLabel* labelNAciertos_ = nullptr;
-    QLabel* labelNota_ = nullptr;
-    QLabel* labelNLinea_ = nullptr;
-    QLabel* labelProgresoLinea_ = nullptr;
-    QLabel* labelProgresoTotal_ = nullptr;
-    QWidget* panelProgresoLinea_ = nullptr;
-    QWidget* panelProgresoTotal_ = nullptr;
-    QWidget* shapeProgresoLinea_ = nullptr;
-    QWidget* shapeProgresoTotal_ = nullptr;
-    SvgPicture* imgCara_ = nullptr;
-    QLabel* labelCond11_ = nullptr;
-    QLabel* labelCond22_ = nullptr;
-    QLabel* labelNotaPPM_ = nullptr;
-    RoundedShape* paintBox2_ = nullptr;
-    SvgPicture* imgCaraG_ = nullptr;
-    QLabel* labelNTema_ = nullptr;
-    RoundedShape* shapeExplica_ = nullptr;
-    QLabel* labelArchivo_ = nullptr;
-    QLabel* labelExplica_ = nullptr;
-    SvgPicture* imgLogo_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* labelInferior_ = nullptr;
-
-    // Menus.
-    QMenu* mnuUsuario_ = nullptr;
-    QMenu* mnuLecciones_ = nullptr;
-    QMenu* mnuExamenes_ = nullptr;
-    QMenu* mnuJuegos_ = nullptr;
-    QMenu* mnuOpciones_ = nullptr;
-    QMenu* mnuAyuda_ = nullptr;
-    QAction* mnuPausa_ = nullptr;
-    QAction* mnuVerLineaSiguiente_ = nullptr;
-    QAction* mnuNoRomperPalabras_ = nullptr;
-    QAction* mnuVerResultados_ = nullptr;
-    QAction* mnuDiferenciar_ = nullptr;
-    QAction* mnuBannerVisible_ = nullptr;
-    QAction* mnuAparienciaClasica_ = nullptr;
-    QAction* mnuManos_ = nullptr;
-    QAction* mnuTeclado_ = nullptr;
-    QAction* mnuTecladoColorines_ = nullptr;
-    QAction* mnuConSonidoTeclas_ = nullptr;
-    QAction* mnuConSonidoErrores_ = nullptr;
     bool showJuegos_ = false;
 
-    std::array<QAction*, kClassicOptionCount> options_{};
     ClassicVariant variant_ = ClassicVariant::Default;
     std::unique_ptr<SessionWindows> sessionUi_;
     std::unique_ptr<SessionCommands> session_;
@@ -361,13 +275,6 @@ class TForm1 : public QDialog,
     std::vector<LessonFolderEntry> lessonsFolder_;
     std::string practiceFile_;  // RutaFile: the external file being practised
     QColor fontColour_;         // the typing zone's: the appearance's until the learner chooses one
-    QAction* mnuAbrirUsuario_ = nullptr;
-    QAction* mnuVerInformes_ = nullptr;
-    QAction* mnuVerCore_ = nullptr;
-    QAction* mnuVerInfantil_ = nullptr;
-    QMenu* mnuIdioma_ = nullptr;
-    QMenu* mnuPasatiempos_ = nullptr;
-    std::array<QAction*, 4> languageItems_{};
     bool letterPlugin_ = false;
     bool running_ = false;
     std::optional<LessonStart> pendingStart_;
