@@ -21,6 +21,7 @@
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_menus.h"
+#include "gui/classic/classic_session_host.h"
 #include "gui/classic/classic_widgets.h"
 #include "gui/classic/explanation_panel.h"
 #include "gui/classic/footer_strip.h"
@@ -29,6 +30,7 @@
 #include "gui/classic/results_panel.h"
 #include "gui/classic/title_strip.h"
 #include "gui/classic/typing_zone.h"
+#include "gui/classic/window_fade.h"
 #include "gui/common/course_drops.h"
 #include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
@@ -56,12 +58,6 @@ constexpr int kDesignHeight = 669;
 
 QColor win(WindowsColor c) {
     return fromWindowsColor(c);
-}
-
-// Fades need a compositor; the virtual and offscreen displays have none.
-bool fadesAvailable() {
-    const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("xcb") || platform == QLatin1String("wayland");
 }
 
 }  // namespace
@@ -127,9 +123,10 @@ void TForm1::build() {
     sessionUi_ = std::make_unique<SessionWindows>(services_, windows_);
     SessionSetup setup{services_.context.storeConfig(), services_.context.usersFileName, &services_.modes,
                        &services_.context.language};
-    session_ = std::make_unique<SessionCommands>(setup, *this, *sessionUi_);
+    sessionHost_ = std::make_unique<ClassicSessionHost>(*this);
+    session_ = std::make_unique<SessionCommands>(setup, *sessionHost_, *sessionUi_);
     sessionUi_->attach(*session_);
-    languageCommands_ = std::make_unique<LanguageCommands>(services_.context.language, *this);
+    languageCommands_ = std::make_unique<LanguageCommands>(services_.context.language, *sessionHost_);
     letterPlugin_ = services_.plugins && services_.plugins->canReadLetters();
     new CourseDrops(*this, [this](const std::vector<std::string>& paths) { dropFiles(paths); });
 
@@ -137,9 +134,7 @@ void TForm1::build() {
     buildParts();
     mainMenu_ = std::make_unique<MainMenuOnDemand>(services_.context.language, *this,
                                                    [this](MainMenuPanel& panel) { wireMainMenu(panel); });
-    inputShield_ = new QWidget(this);
-    inputShield_->setObjectName("InputShield");
-    inputShield_->hide();
+    fade_ = new WindowFade(*this);
 
     // The key filter of the whole application, active while this window is the active one.
     keys_ = new ApplicationTypingKeys(
@@ -158,47 +153,13 @@ void TForm1::build() {
     ApplyLanguage();
 }
 
-void TForm1::wireMainMenu(MainMenuPanel& panel) {
-    panel.onClose = [this] { CloseMainMenuPanel(); };
-    panel.onLesson = [this](int n) {
-        if (fading_) return;
-        engine_.noteLessonChosen(n);
-        if (engine_.interruptOnErrors()) {
-            SelectLesson(n - 1);
-        } else {
-            startLesson(content_->startLessonExam(n - 1));
-        }
-        CloseMainMenuPanel();
-    };
-    panel.onEntry = [this](const std::string& entry) {
-        if (fading_) return;
-        if (entry == "PanelMenuExitProgram") {
-            close();
-        } else if (runPanelEntry(entry)) {
-            CloseMainMenuPanel();
-        } else if (entry == "PanelMenuInterruptOnErrors") {
-            const InterruptRestart r = engine_.toggleInterruptOnErrors();
-            startLesson(r.practice ? content_->selectLesson(r.index) : content_->startLessonExam(r.index));
-            CloseMainMenuPanel();
-        }
-        // The other commands come with the menus' commands.
-    };
-    panel.onCornerSwitch = [this](int corner) {
-        if (!titleSwitches_.flip(corner)) return;
-        const bool neither = !titleShown_ && !title2Shown_;
-        titleShown_ = false;
-        title2Shown_ = neither;
-        layoutWindow();
-    };
-}
-
 void TForm1::buildParts() {
     title_ = new TitleStrip(*this, menus_->titleMenus(), menus_->pause());
     zone_ = new TypingZone(*this, zoneFont_);
     results_ = new ResultsPanel(*this);
     explanation_ = new ExplanationPanel(*this);
     footer_ = new FooterStrip(*this);
-    const auto busy = [this] { return fading_; };
+    const auto busy = [this] { return fading(); };
     title_->busy = busy;
     title_->onMenu = [this](QMenu* menu, QLabel* label) { ShowTitleMenu(menu, label); };
     title_->onPause = [this] { engine_.pause(); };
@@ -416,7 +377,7 @@ void TForm1::layoutWindow() {
     explanation_->place(QRect(kResultsWidth, top, w - kResultsWidth, middle),
                         look.backgroundLogo && rules.backgroundLogo);
     mainMenu_->setGeometry(QRect(0, 0, w, height()));
-    inputShield_->setGeometry(rect());
+    fade_->fitShield();
     zone_->placeArrow();
     updateMinimumWidth();
 }
@@ -518,85 +479,15 @@ bool TForm1::mainMenuOpen() const {
 }
 
 void TForm1::fadeThen(const std::function<void()>& middle) {
-    const bool fades = fadesAvailable() && variantRules(variant_).fades && isVisible();
-    if (!fades) {
-        middle();
-        return;
-    }
-    // A non-blocking fade out, the change, a fade in; clicks and keys wait until it is over.
-    fading_ = true;
-    inputShield_->raise();
-    inputShield_->show();
-    if (!fade_) {
-        fade_ = new QVariantAnimation(this);
-        fade_->setDuration(110);
-        connect(fade_, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant& v) { setWindowOpacity(v.toDouble()); });
-    }
-    // The opacity follows the one valueChanged connection; each step's end is a single-shot
-    // connection that starts the next, so nothing is left connected once the fade is over.
-    fade_->setStartValue(1.0);
-    fade_->setEndValue(0.0);
-    connect(
-        fade_, &QVariantAnimation::finished, this,
-        [this, middle] {
-            middle();
-            connect(
-                fade_, &QVariantAnimation::finished, this,
-                [this] {
-                    setWindowOpacity(1.0);
-                    inputShield_->hide();
-                    fading_ = false;
-                },
-                Qt::SingleShotConnection);
-            fade_->setStartValue(0.0);
-            fade_->setEndValue(1.0);
-            fade_->start();
-        },
-        Qt::SingleShotConnection);
-    fade_->start();
+    fade_->run(middle, WindowFade::available() && variantRules(variant_).fades && isVisible());
 }
 
-void TForm1::OpenMainMenuPanel() {
-    if (fading_ || mainMenuOpen()) return;
-    engine_.stopTimers();
-    PanelOptions o;
-    o.sound = optionAction(ClassicOption::ConSonidoTeclas)->isChecked() ||
-              optionAction(ClassicOption::ConSonidoErrores)->isChecked();
-    o.letterReading = engine_.options.readLetters;
-    o.hands = optionAction(ClassicOption::Manos)->isChecked();
-    o.keyboard = optionAction(ClassicOption::Teclado)->isChecked();
-    o.matchCase = optionAction(ClassicOption::Diferenciar)->isChecked();
-    o.interruptOnErrors = engine_.interruptOnErrors();
-    o.backspaceInExams = engine_.options.allowBackspace;
-    o.enterKey = engine_.options.useEnter;
-    o.userLoggedIn = !services_.context.userLabel.empty();
-    MainMenuPanel& panel = mainMenu_->panel();
-    panel.refreshOptions(o);
-    // The pastimes need their library; the Basic Full Screen mode keeps its menu without them.
-    panel.setPastimesVisible(services_.plugins && services_.plugins->hasPastimes() &&
-                             !services_.modes.test(Mode::BasicFullScreen));
-    fadeThen([this, &panel] {
-        panel.setGeometry(rect());
-        panel.raise();
-        panel.show();
-        guides_->setHandsVisible(false);
-        guides_->setKeyboardVisible(false);
-    });
-}
-
-void TForm1::CloseMainMenuPanel() {
-    if (fading_ || !mainMenuOpen()) return;
-    fadeThen([this] {
-        mainMenu_->panel().hide();
-        guides_->setHandsVisible(optionAction(ClassicOption::Manos)->isChecked());
-        guides_->setKeyboardVisible(optionAction(ClassicOption::Teclado)->isChecked());
-        setFocus();
-    });
+bool TForm1::fading() const {
+    return fade_ && fade_->running();
 }
 
 void TForm1::ShowTitleMenu(QMenu* menu, QLabel* label) {
-    if (fading_) return;
+    if (fading()) return;
     if (menu == menus_->lessons()) rebuildLessonMenus();
     engine_.stopTimers();
     title_->hover(label, false);
@@ -615,7 +506,7 @@ void TForm1::toggleResults() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Only the background pieces come here: a press moves the window, as its caption would.
     if (!built_ || event->type() != QEvent::MouseButtonPress) return QDialog::eventFilter(watched, event);
-    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || fading_) return false;
+    if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || fading()) return false;
     if (variantRules(variant_).dragging && windowHandle()) windowHandle()->startSystemMove();
     return true;
 }
@@ -624,7 +515,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // Keys, timers and activation
 
 void TForm1::FormKeyPress(int ch) {
-    if (fading_ || mainMenuOpen()) return;
+    if (fading() || mainMenuOpen()) return;
     if (ch < 0) {
         engine_.keyPressOutsideCodePage();
     } else {
@@ -633,7 +524,7 @@ void TForm1::FormKeyPress(int ch) {
 }
 
 void TForm1::FormKeyUp(int virtualKey) {
-    if (fading_ || mainMenuOpen()) return;
+    if (fading() || mainMenuOpen()) return;
     engine_.keyUp(virtualKey);
 }
 
@@ -673,186 +564,6 @@ void TForm1::done(int r) {
     guides_->setHandsVisible(false);
     guides_->setKeyboardVisible(false);
     QDialog::done(r);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Lessons
-
-void TForm1::SelectLesson(int index) {
-    startLesson(content_->selectLesson(index));
-}
-
-void TForm1::startLesson(const LessonStart& start) {
-    SessionStart s;
-    s.lines = start.workingLines;
-    s.exam = start.examMode;
-    s.lessonNumber = start.lessonNumber;
-    s.lessonCount = content_->lessonCount();
-    s.setIndex = content_->setIndex();
-    s.lessonLabel = start.label;
-    engine_.startSession(std::move(s));
-    if (start.lessonNumber >= 1 && !start.examMode) mainMenu_->checkLesson(start.lessonNumber);
-    showExplanation();
-}
-
-void TForm1::showExplanation() {
-    const LessonStart& cur = content_->current();
-    explanation_->showLesson(multiline(cur.label).replace(QChar('\n'), QChar(' ')).simplified(),
-                             multiline(content_->explanation()));
-    results_->setTopic(toQString(cur.label));
-}
-
-// ---------------------------------------------------------------------------------------------------
-// What the engine shows
-
-void TForm1::playFeedback(std::string_view sound) {
-    SoundSwitches switches;
-    switches.keySound = optionAction(ClassicOption::ConSonidoTeclas)->isChecked();
-    switches.errorSound = optionAction(ClassicOption::ConSonidoErrores)->isChecked();
-    if (feedbackSoundAllowed(sound, switches)) services_.sounds.play(SoundModule::Program, sound, false);
-}
-
-void TForm1::showMessage(const std::string& text) {
-    if (built_) zone_->showMessage(toQString(text));
-}
-
-void TForm1::showSegments(const std::string& shown, const std::string& next) {
-    if (!built_) return;
-    zone_->showSegments(toQString(shown), toQString(next));
-}
-
-void TForm1::showTyped(std::span<const TypedKey> record, int typedWidth) {
-    if (!built_) return;
-    zone_->showTyped(record, typedWidth);
-}
-
-void TForm1::showArrow(bool visible) {
-    if (built_) zone_->showArrow(visible);
-}
-
-void TForm1::guideHands(unsigned char next, bool fingerColours) {
-    guides_->MostrarDedo(next, fingerColours);
-}
-
-void TForm1::guideKeyboard(unsigned char next, bool fingerColours) {
-    guides_->ResaltarTecla(next, fingerColours);
-}
-
-void TForm1::readLetter(unsigned char ch) {
-    if (letterPlugin_ && engine_.options.readLetters) services_.plugins->readLetter(ch);
-}
-
-void TForm1::startTimer(EngineTimer timer) {
-    (timer == EngineTimer::Seconds ? timerPPM_ : timerDespistados_).start();
-}
-
-void TForm1::stopTimer(EngineTimer timer) {
-    (timer == EngineTimer::Seconds ? timerPPM_ : timerDespistados_).stop();
-}
-
-void TForm1::workTyped() {
-    session_->setWorkSaved(false);
-}
-
-void TForm1::refreshStats(const StatsSnapshot& snapshot) {
-    if (!built_) return;
-    const StatsDisplay d =
-        RefreshStats(snapshot, services_.context.language.value(), results_->progressWidths());
-    results_->showFigures(d);
-    if (d.face) setFace(*d.face);
-}
-
-void TForm1::setFace(Face face) {
-    face_ = face;
-    results_->setFace(face, appearanceValues(classic_).faces);
-}
-
-void TForm1::showFullProgress() {
-    if (!built_) return;
-    results_->showFullProgress();
-}
-
-void TForm1::showPause() {
-    services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(Txt::MsgProgramPaused)),
-                                     MessageKind::Information);
-}
-
-namespace {
-
-const PastimeEntry* panelPastime(const std::string& panelName) {
-    for (const PastimeEntry& entry : pastimeEntries())
-        if (panelName == entry.panelName) return &entry;
-    return nullptr;
-}
-
-}  // namespace
-
-bool TForm1::runPanelEntry(const std::string& entry) {
-    const auto flip = [this](ClassicOption o) {
-        optionAction(o)->toggle();
-        toggleOption(o);
-    };
-    if (entry == "PanelMenuLogIn" || entry == "PanelMenuLogOut") {
-        command([this] { session_->logInOrOut(); });
-    } else if (entry == "PanelMenuSaveWork") {
-        command([this] { session_->save(); });
-    } else if (entry == "PanelMenuCourseReport") {
-        command([this] { session_->reports(); });
-    } else if (entry == "PanelMenuAddUser") {
-        command([this] { session_->registerUser(); });
-    } else if (entry == "PanelMenuUnsubscribeUser") {
-        command([this] { session_->deleteUser(); });
-    } else if (entry == "PanelMenuPracticeWithFile") {
-        command([this] { openDocument(false); });
-    } else if (entry == "PanelMenuLessonGenerator") {
-        command([this] { mnuGenerarClick(); });
-    } else if (const PastimeEntry* pastime = panelPastime(entry)) {
-        runPastime(pastime->pastime, pastime->variant);
-    } else if (entry == "PanelMenuLetterRainGame") {
-        command([this] { openGame(0); });
-    } else if (entry == "PanelMenuSailingLetterGame") {
-        command([this] { openGame(1); });
-    } else if (entry == "PanelMenuSlipperyLetterGame") {
-        command([this] { openGame(2); });
-    } else if (entry == "PanelMenuSounds") {
-        // Both to the same state: when they differ the key sounds go first.
-        if (optionAction(ClassicOption::ConSonidoTeclas)->isChecked() !=
-            optionAction(ClassicOption::ConSonidoErrores)->isChecked())
-            flip(ClassicOption::ConSonidoTeclas);
-        flip(ClassicOption::ConSonidoTeclas);
-        flip(ClassicOption::ConSonidoErrores);
-    } else if (entry == "MenuSpeakNextLetter") {
-        flip(ClassicOption::SonidosLetras);
-    } else if (entry == "PanelMenuSeeHands") {
-        flip(ClassicOption::Manos);
-    } else if (entry == "PanelMenuSeeKeyboard") {
-        flip(ClassicOption::Teclado);
-    } else if (entry == "PanelMenuMatchCase") {
-        flip(ClassicOption::Diferenciar);
-    } else if (entry == "PanelMenuAllowErrorErasure") {
-        flip(ClassicOption::PermitirRetroceso);
-    } else if (entry == "PanelMenuUseEnterKey") {
-        flip(ClassicOption::UtilizarIntro);
-    } else if (entry == "PanelMenuFont") {
-        command([this] { mnuTipoLetraClick(); });
-    } else if (entry == "PanelMenuLineCount") {
-        command([this] { mnuLimitarLineasClick(); });
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void TForm1::sessionReset() {
-    if (!built_) return;
-    explanation_->clear();
-    results_->setTopic(QString());
-}
-
-void TForm1::lessonFinished(const LessonEnd& end) {
-    ++lessonsFinished_;
-    // Results shown, stored for a logged-in user, then the next lesson (or the engine's reset).
-    command([this, &end] { session_->lessonFinished(end); }, false);
 }
 
 }  // namespace teclora

@@ -28,31 +28,30 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QAction;
-class QVariantAnimation;
 
 namespace teclora {
 
 struct WindowServices;
 class Windows;
 class ClassicMenus;
+class ClassicSessionHost;
 class TitleStrip;
 class TypingZone;
 class ResultsPanel;
 class ExplanationPanel;
 class FooterStrip;
+class WindowFade;
 class MainMenuPanel;
 class MainMenuOnDemand;
 class ApplicationTypingKeys;
 class SessionWindows;
 class TFResultadosExamen;
 
-class TForm1 : public QDialog,
-               private TypingOutput,
-               public SessionHost,
-               public LanguageCommandHost,
-               public GuideCourseWindow,
-               public GuideKeyTarget {
+class TForm1 : public QDialog, private TypingOutput, public GuideCourseWindow, public GuideKeyTarget {
     Q_OBJECT
+    // The session's view of the window reads and restores its state.
+    friend class ClassicSessionHost;
+
   public:
     TForm1(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -124,21 +123,6 @@ class TForm1 : public QDialog,
     std::optional<GuideCourse> guideCourse() const override;
     void guideClosed(Guide guide) override;
 
-    // SessionHost.
-    void stopTimers() override;
-    UserRecord currentState() const override;
-    UserLook currentLook() const override;
-    void applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) override;
-    void setUseEnter(bool on) override;
-    void selectLessonSet(int index) override;
-    void loadPracticeFile(const std::string& path) override;
-    void selectLesson(int number) override;
-    void restoreProgress(const UserRecord& record) override;
-    void restorePlacement(const UserLook& look) override;
-    void restoreLook(const UserRecord& record) override;
-    void showLoggedIn(const std::string& name) override;
-    void showLoggedOut() override;
-
     TypingEngine& engine() { return engine_; }
     CourseContent& content() {
         build();
@@ -148,7 +132,7 @@ class TForm1 : public QDialog,
     bool classicAppearance() const { return classic_; }
     bool corkBoardMenu() const { return corkBoard_; }
     bool mainMenuOpen() const;
-    bool fading() const { return fading_; }
+    bool fading() const;
     int lessonsFinished() const { return lessonsFinished_; }
     QTimer& timerPPM() { return timerPPM_; }
     const QFont& zoneFont() const { return zoneFont_; }
@@ -180,14 +164,10 @@ class TForm1 : public QDialog,
     void sessionReset() override;
     void lessonFinished(const LessonEnd& end) override;
 
-    // LanguageCommandHost.
-    std::string currentUserName() const override;
-    LanguageModes modes() const override;
-    void showWarning(const std::string& text) override;
-    void layoutTitleLabels() override;
-    void rebuildMenusAndSelectFirstLesson() override;
-
     void build();
+    // Used by the session too.
+    void setUseEnter(bool on);
+    void selectLessonSet(int index);
     bool runPanelEntry(const std::string& entry);
     // What the main menu panel's entries do, connected when it is built.
     void wireMainMenu(MainMenuPanel& panel);
@@ -246,7 +226,6 @@ class TForm1 : public QDialog,
     bool corkBoard_ = false;
     bool titleShown_ = true;    // PanelTitulo
     bool title2Shown_ = false;  // PanelTitulo2
-    bool fading_ = false;
     bool resultsShown_ = true;  // PanelResultados (else PanelCara)
     bool nextShown_ = false;    // mnuVerLineaSiguiente
     int lessonsFinished_ = 0;
@@ -262,13 +241,13 @@ class TForm1 : public QDialog,
     ExplanationPanel* explanation_ = nullptr;
     FooterStrip* footer_ = nullptr;
     std::unique_ptr<MainMenuOnDemand> mainMenu_;  // PanelMenuGigante, built when first opened
-    QWidget* inputShield_ = nullptr;
-    QVariantAnimation* fade_ = nullptr;
+    WindowFade* fade_ = nullptr;
     int plannedMinimumWidth_ = 0;
 
     bool showJuegos_ = false;
 
     ClassicVariant variant_ = ClassicVariant::Default;
+    std::unique_ptr<ClassicSessionHost> sessionHost_;  // before the session and language commands it serves
     std::unique_ptr<SessionWindows> sessionUi_;
     std::unique_ptr<SessionCommands> session_;
     std::unique_ptr<LanguageCommands> languageCommands_;

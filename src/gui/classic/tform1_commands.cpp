@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The classic course window's menus and commands: the session, lessons, exams, games, options and
-// help menus, the start-up variants, the users' saved state, drops and the command line.
+// The classic course window's commands: running the window, the menus' commands, texts from files,
+// drops and the command line, the generator, the timed test, the games, the start-up variants and
+// closing.
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -208,151 +209,6 @@ void TForm1::applyLanguageMenu() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Options
-
-void TForm1::toggleLetterSounds(QAction& item, bool on) {
-    if (!letterPlugin_) {
-        // Without the voice library the item says what restores it, and never toggles.
-        item.setChecked(false);
-        showMessageText(voicePluginMissingMessage(services_.context.language,
-                                                  fromQString(QCoreApplication::applicationDirPath())),
-                        MessageKind::Information);
-        return;
-    }
-    engine_.options.readLetters = on;
-    if (on) engine_.refreshAfterKey();
-}
-
-void TForm1::toggleMidLessonOption(ClassicOption option, QAction& item, bool on) {
-    if (const auto refusal = optionRefusal(option, engine_.exam(), engine_.stats().seconds)) {
-        item.setChecked(!on);
-        services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(*refusal)),
-                                         MessageKind::Warning);
-        return;
-    }
-    if (option == ClassicOption::PermitirRetroceso) {
-        engine_.options.allowBackspace = on;
-    } else {
-        setUseEnter(on);
-    }
-}
-
-void TForm1::toggleOption(ClassicOption option) {
-    const ClassicOptionEntry& entry = classicOption(option);
-    QAction* a = optionAction(option);
-    // The action has already flipped its mark: this is the state asked for.
-    const bool on = a->isChecked();
-    command(
-        [&] {
-            switch (option) {
-                case ClassicOption::ConSonidoTeclas:
-                case ClassicOption::ConSonidoErrores:
-                    services_.context.feedback.switches.keySound =
-                        optionAction(ClassicOption::ConSonidoTeclas)->isChecked();
-                    services_.context.feedback.switches.errorSound =
-                        optionAction(ClassicOption::ConSonidoErrores)->isChecked();
-                    break;
-                case ClassicOption::SonidosLetras:
-                    toggleLetterSounds(*a, on);
-                    break;
-                case ClassicOption::Diferenciar:
-                    engine_.setMatchCase(on);
-                    break;
-                case ClassicOption::NoLetrasEspeciales:
-                    engine_.options.noSpecialLetters = on;
-                    break;
-                case ClassicOption::Manos:
-                    engine_.options.showHands = on;
-                    guides_->setHandsVisible(on);
-                    break;
-                case ClassicOption::Teclado:
-                    engine_.options.showKeyboard = on;
-                    guides_->setKeyboardVisible(on);
-                    break;
-                case ClassicOption::BannerVisible:
-                    mnuBannerVisibleClick();
-                    break;
-                case ClassicOption::TecladoColorines:
-                    engine_.options.fingerColours = on;
-                    engine_.refreshAfterKey();
-                    break;
-                case ClassicOption::VerLineaSiguiente:
-                    nextShown_ = on;
-                    engine_.options.showNextLine = on;
-                    ApplyFont(zoneFont_);
-                    break;
-                case ClassicOption::NoRomperPalabras:
-                    engine_.options.noBreakWords = on;
-                    engine_.resplitFromSegmentStart();
-                    break;
-                case ClassicOption::VerResultados:
-                    toggleResults();
-                    break;
-                case ClassicOption::PermitirRetroceso:
-                case ClassicOption::UtilizarIntro:
-                    toggleMidLessonOption(option, *a, on);
-                    break;
-                case ClassicOption::AparienciaClasica:
-                    ApplyAppearance(on);
-                    break;
-                case ClassicOption::Count_:
-                    break;
-            }
-        },
-        entry.stopsTimers);
-}
-
-void TForm1::setUseEnter(bool on) {
-    optionAction(ClassicOption::UtilizarIntro)->setChecked(on);
-    engine_.options.useEnter = on;
-    content_->options.useEnter = on;
-    // Loaded lines are prepared again with the new line ends and the lesson starts over.
-    std::vector<std::string> lines = content_->current().rawLines;
-    if (lines.empty() || engine_.lineCount() == 0) return;
-    PrepareLines(lines, on, !engine_.options.matchCase);
-    content_->setWorkingLines(lines);
-    engine_.restartWithLines(std::move(lines));
-}
-
-void TForm1::mnuTipoLetraClick() {
-    const auto chosen = services_.dialogs.chooseFontAndColour(zoneFont_, fontColour_);
-    if (!chosen) return;
-    fontColour_ = chosen->colour;
-    applyCopyColour();
-    ApplyFont(chosen->font);
-    session_->setWorkSaved(false);
-}
-
-void TForm1::mnuLimitarLineasClick() {
-    if (!content_->hasLinesToLimit(engine_.lineCount() > 0)) return;
-    const Language& lang = services_.context.language;
-    const LineLimitQuestion q = lineLimitQuestion(lang.value(), content_->current().rawLines.size());
-    const auto answer =
-        services_.dialogs.inputBox(toQString(q.caption), multiline(q.prompt), toQString(q.defaultText));
-    std::optional<std::string> typed;
-    if (answer) typed = fromQString(*answer);
-    LineLimitOutcome out = content_->limitLines(typed, engine_.lineNumber(), engine_.lineCount() > 0);
-    // The kept raw lines are prepared like any loaded text, so no blank line becomes a line to type.
-    std::vector<std::string> lines = out.workingLines;
-    PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
-    switch (out.kind) {
-        case LineLimitOutcome::Kind::Ignored:
-            break;
-        case LineLimitOutcome::Kind::RangeError:
-            showMessageText(lineRangeErrorMessage(), MessageKind::Error);
-            break;
-        case LineLimitOutcome::Kind::Range:
-            content_->setWorkingLines(lines);
-            if (!lines.empty()) engine_.restartWithLines(std::move(lines));
-            break;
-        case LineLimitOutcome::Kind::Count:
-            content_->setWorkingLines(lines);
-            if (!lines.empty()) engine_.replaceWorkingLines(std::move(lines));
-            break;
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Texts from files, the generator, the timed test, the games and the other courses
 
 void TForm1::openDocument(bool exam) {
@@ -487,6 +343,15 @@ void TForm1::setGuidesShown(bool hands, bool keyboard) {
     guides_->setKeyboardVisible(keyboard);
 }
 
+void TForm1::selectLessonSet(int index) {
+    const LessonSetChange change = content_->selectLessonSet(index);
+    windows_.selectGuideBlocks(change.guides);
+    practiceFile_.clear();
+    rebuildLessonMenus();
+    mainMenu_->setLessonCount(content_->lessonCount());
+    startLesson(change.lesson);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Start-up variants
 
@@ -583,188 +448,6 @@ void TForm1::guideClosed(Guide guide) {
         optionAction(ClassicOption::Teclado)->setChecked(false);
         engine_.options.showKeyboard = false;
     }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The session's view of the window
-
-void TForm1::stopTimers() {
-    engine_.stopTimers();
-}
-
-UserLook TForm1::currentLook() const {
-    UserLook look;
-    const QRect frame = geometry();
-    look.form1Left = frame.x();
-    look.form1Top = frame.y();
-    look.form1Width = frame.width();
-    look.form1Height = frame.height();
-    look.tecladoLeft = windows_.teclado().x();
-    look.tecladoTop = windows_.teclado().y();
-    look.manosLeft = windows_.manos().x();
-    look.manosTop = windows_.manos().y();
-    look.tecladoVisible = built_ && optionAction(ClassicOption::Teclado)->isChecked();
-    look.manosVisible = built_ && optionAction(ClassicOption::Manos)->isChecked();
-    look.menuCorcho = corkBoard_;
-    look.fontName = fromQString(zoneFont_.family());
-    look.fontSize = zoneFont_.pixelSize() > 0 ? zoneFont_.pixelSize() : zoneFont_.pointSize();
-    look.fontColor = static_cast<int>(toWindowsColor(fontColour_));
-    look.fontStrikeOut = zoneFont_.strikeOut();
-    look.fontItalic = zoneFont_.italic();
-    look.fontUnderline = zoneFont_.underline();
-    look.fontBold = zoneFont_.bold();
-    look.sonidoTeclas = built_ && optionAction(ClassicOption::ConSonidoTeclas)->isChecked();
-    look.sonidoErrores = built_ && optionAction(ClassicOption::ConSonidoErrores)->isChecked();
-    look.verResultados = built_ && optionAction(ClassicOption::VerResultados)->isChecked();
-    look.utilizarIntro = engine_.options.useEnter;
-    return look;
-}
-
-UserRecord TForm1::currentState() const {
-    UserRecord r;
-    const SavedPosition pos = engine_.savedPosition();
-    r.nLeccion = content_ ? content_->current().lessonNumber : 0;
-    r.nAciertos = pos.stats.hits;
-    r.nErrores = pos.stats.errors;
-    r.nSegundos = pos.stats.seconds;
-    r.nPalabras = pos.stats.words;
-    r.nLinea = pos.line;
-    r.posEnLinea = pos.position;
-    r.nCurso = content_ ? content_->setIndex() : 0;
-    r.nErroresCaracteres = pos.tallyText;
-    r.rutaFile = practiceFile_;
-    r.look = currentLook();
-    r.idioma = services_.context.language.value();
-    r.nLineas = engine_.lineCount();
-    r.espanolConLeccionesIngles = services_.context.language.spanishWithEnglishLessons;
-    r.inglesConLeccionesEspanol = services_.context.language.englishWithSpanishLessons;
-    return r;
-}
-
-void TForm1::applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) {
-    Language& lang = services_.context.language;
-    lang.spanishWithEnglishLessons = spanishWithEnglishLessons;
-    lang.englishWithSpanishLessons = englishWithSpanishLessons && !spanishWithEnglishLessons;
-    if (language == 1) {
-        languageCommands_->english(LanguageItem::Window);
-    } else {
-        languageCommands_->spanish(LanguageItem::Window);
-    }
-    applyLanguageMenu();
-}
-
-void TForm1::selectLessonSet(int index) {
-    const LessonSetChange change = content_->selectLessonSet(index);
-    windows_.selectGuideBlocks(change.guides);
-    practiceFile_.clear();
-    rebuildLessonMenus();
-    mainMenu_->setLessonCount(content_->lessonCount());
-    startLesson(change.lesson);
-}
-
-void TForm1::loadPracticeFile(const std::string& path) {
-    if (!loadExternalFile(path, false)) throw std::runtime_error(path);
-}
-
-void TForm1::selectLesson(int number) {
-    practiceFile_.clear();
-    SelectLesson(std::clamp(number, 1, std::max(1, content_->lessonCount())) - 1);
-}
-
-void TForm1::restoreProgress(const UserRecord& record) {
-    SavedPosition saved;
-    saved.stats = {record.nPalabras, record.nAciertos, record.nErrores, record.nSegundos};
-    saved.line = record.nLinea;
-    saved.position = record.posEnLinea;
-    saved.tallyText = record.nErroresCaracteres;
-    engine_.restorePosition(saved);
-    refreshStats(engine_.snapshot());
-}
-
-void TForm1::restorePlacement(const UserLook& look) {
-    if (look.form1Width > 0 && look.form1Height > 0) {
-        QRect frame(look.form1Left, look.form1Top, look.form1Width, look.form1Height);
-        if (QScreen* s = screen()) frame = frame.intersected(s->availableGeometry());
-        if (frame.width() >= minimumWidth() && frame.height() >= minimumHeight()) setGeometry(frame);
-    }
-    windows_.teclado().move(look.tecladoLeft, look.tecladoTop);
-    windows_.manos().move(look.manosLeft, look.manosTop);
-}
-
-void TForm1::restoreLook(const UserRecord& record) {
-    const UserLook& look = record.look;
-    if (!look.fontName.empty() && look.fontSize > 0) {
-        QFont font(QString::fromStdString(look.fontName));
-        font.setPixelSize(look.fontSize);
-        font.setBold(look.fontBold);
-        font.setItalic(look.fontItalic);
-        font.setUnderline(look.fontUnderline);
-        font.setStrikeOut(look.fontStrikeOut);
-        fontColour_ = fromWindowsColor(static_cast<WindowsColor>(look.fontColor));
-        applyCopyColour();
-        ApplyFont(font);
-    }
-    setGuidesShown(look.manosVisible, look.tecladoVisible);
-    if (look.menuCorcho != corkBoard_) mnuBannerVisibleClick();
-    optionAction(ClassicOption::ConSonidoTeclas)->setChecked(look.sonidoTeclas);
-    optionAction(ClassicOption::ConSonidoErrores)->setChecked(look.sonidoErrores);
-    services_.context.feedback.switches.keySound = look.sonidoTeclas;
-    services_.context.feedback.switches.errorSound = look.sonidoErrores;
-    if (look.verResultados != resultsShown_) toggleResults();
-    // The number of working lines the learner had limited the text to.
-    const auto& raw = content_->current().rawLines;
-    if (record.nLineas > 0 && !raw.empty() && record.nLineas != engine_.lineCount()) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < record.nLineas; ++i) lines.push_back(raw[static_cast<size_t>(i) % raw.size()]);
-        PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
-        if (!lines.empty()) {
-            content_->setWorkingLines(lines);
-            engine_.replaceWorkingLines(std::move(lines));
-        }
-    }
-}
-
-void TForm1::showLoggedIn(const std::string& name) {
-    services_.context.userLabel = services_.context.language.text(Txt::LabelUser) + name;
-    engine_.setUserLoggedIn(true);
-    menus_->setLogInText(toQString(services_.context.language.text(Txt::LogOut)));
-    title_->setLogInText(toQString(services_.context.language.text(Txt::LogOut)));
-    layoutWindow();
-}
-
-void TForm1::showLoggedOut() {
-    services_.context.userLabel.clear();
-    engine_.setUserLoggedIn(false);
-    menus_->setLogInText(toQString(services_.context.language.text(Txt::MenuLogIn)));
-    title_->setLogInText(toQString(services_.context.language.text(Txt::LabelLogIn)));
-    layoutWindow();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The language commands' view of the window
-
-std::string TForm1::currentUserName() const {
-    return session_ ? session_->userName() : std::string();
-}
-
-LanguageModes TForm1::modes() const {
-    return {services_.modes.test(Mode::Basic), services_.modes.test(Mode::Turbo),
-            services_.modes.test(Mode::SubZero)};
-}
-
-void TForm1::showWarning(const std::string& text) {
-    showMessageText(text, MessageKind::Warning);
-}
-
-void TForm1::layoutTitleLabels() {
-    if (built_) layoutWindow();
-}
-
-void TForm1::rebuildMenusAndSelectFirstLesson() {
-    practiceFile_.clear();
-    rebuildLessonMenus();
-    mainMenu_->setLessonCount(content_->lessonCount());
-    SelectLesson(0);
 }
 
 }  // namespace teclora
