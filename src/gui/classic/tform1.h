@@ -171,6 +171,8 @@ class TForm1 : public QDialog, private TypingOutput, public GuideCourseWindow, p
     bool runPanelEntry(const std::string& entry);
     // What the main menu panel's entries do, connected when it is built.
     void wireMainMenu(MainMenuPanel& panel);
+    // One option switched to `on` from its menu item or the main menu panel.
+    void applyOption(ClassicOption option, QAction& item, bool on);
     void toggleLetterSounds(QAction& item, bool on);
     // The Backspace and Enter options: a refused change (see optionRefusal) puts the mark back.
     void toggleMidLessonOption(ClassicOption option, QAction& item, bool on);

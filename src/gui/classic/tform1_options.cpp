@@ -43,68 +43,67 @@ void TForm1::toggleMidLessonOption(ClassicOption option, QAction& item, bool on)
 }
 
 void TForm1::toggleOption(ClassicOption option) {
-    const ClassicOptionEntry& entry = classicOption(option);
     QAction* a = optionAction(option);
     // The action has already flipped its mark: this is the state asked for.
     const bool on = a->isChecked();
-    command(
-        [&] {
-            switch (option) {
-                case ClassicOption::ConSonidoTeclas:
-                case ClassicOption::ConSonidoErrores:
-                    services_.context.feedback.switches.keySound =
-                        optionAction(ClassicOption::ConSonidoTeclas)->isChecked();
-                    services_.context.feedback.switches.errorSound =
-                        optionAction(ClassicOption::ConSonidoErrores)->isChecked();
-                    break;
-                case ClassicOption::SonidosLetras:
-                    toggleLetterSounds(*a, on);
-                    break;
-                case ClassicOption::Diferenciar:
-                    engine_.setMatchCase(on);
-                    break;
-                case ClassicOption::NoLetrasEspeciales:
-                    engine_.options.noSpecialLetters = on;
-                    break;
-                case ClassicOption::Manos:
-                    engine_.options.showHands = on;
-                    guides_->setHandsVisible(on);
-                    break;
-                case ClassicOption::Teclado:
-                    engine_.options.showKeyboard = on;
-                    guides_->setKeyboardVisible(on);
-                    break;
-                case ClassicOption::BannerVisible:
-                    mnuBannerVisibleClick();
-                    break;
-                case ClassicOption::TecladoColorines:
-                    engine_.options.fingerColours = on;
-                    engine_.refreshAfterKey();
-                    break;
-                case ClassicOption::VerLineaSiguiente:
-                    nextShown_ = on;
-                    engine_.options.showNextLine = on;
-                    ApplyFont(zoneFont_);
-                    break;
-                case ClassicOption::NoRomperPalabras:
-                    engine_.options.noBreakWords = on;
-                    engine_.resplitFromSegmentStart();
-                    break;
-                case ClassicOption::VerResultados:
-                    toggleResults();
-                    break;
-                case ClassicOption::PermitirRetroceso:
-                case ClassicOption::UtilizarIntro:
-                    toggleMidLessonOption(option, *a, on);
-                    break;
-                case ClassicOption::AparienciaClasica:
-                    ApplyAppearance(on);
-                    break;
-                case ClassicOption::Count_:
-                    break;
-            }
-        },
-        entry.stopsTimers);
+    command([&] { applyOption(option, *a, on); }, classicOption(option).stopsTimers);
+}
+
+void TForm1::applyOption(ClassicOption option, QAction& item, bool on) {
+    switch (option) {
+        case ClassicOption::ConSonidoTeclas:
+        case ClassicOption::ConSonidoErrores:
+            services_.context.feedback.switches.keySound =
+                optionAction(ClassicOption::ConSonidoTeclas)->isChecked();
+            services_.context.feedback.switches.errorSound =
+                optionAction(ClassicOption::ConSonidoErrores)->isChecked();
+            break;
+        case ClassicOption::SonidosLetras:
+            toggleLetterSounds(item, on);
+            break;
+        case ClassicOption::Diferenciar:
+            engine_.setMatchCase(on);
+            break;
+        case ClassicOption::NoLetrasEspeciales:
+            engine_.options.noSpecialLetters = on;
+            break;
+        case ClassicOption::Manos:
+            engine_.options.showHands = on;
+            guides_->setHandsVisible(on);
+            break;
+        case ClassicOption::Teclado:
+            engine_.options.showKeyboard = on;
+            guides_->setKeyboardVisible(on);
+            break;
+        case ClassicOption::BannerVisible:
+            mnuBannerVisibleClick();
+            break;
+        case ClassicOption::TecladoColorines:
+            engine_.options.fingerColours = on;
+            engine_.refreshAfterKey();
+            break;
+        case ClassicOption::VerLineaSiguiente:
+            nextShown_ = on;
+            engine_.options.showNextLine = on;
+            ApplyFont(zoneFont_);
+            break;
+        case ClassicOption::NoRomperPalabras:
+            engine_.options.noBreakWords = on;
+            engine_.resplitFromSegmentStart();
+            break;
+        case ClassicOption::VerResultados:
+            toggleResults();
+            break;
+        case ClassicOption::PermitirRetroceso:
+        case ClassicOption::UtilizarIntro:
+            toggleMidLessonOption(option, item, on);
+            break;
+        case ClassicOption::AparienciaClasica:
+            ApplyAppearance(on);
+            break;
+        case ClassicOption::Count_:
+            break;
+    }
 }
 
 void TForm1::setUseEnter(bool on) {

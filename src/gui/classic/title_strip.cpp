@@ -55,6 +55,11 @@ void TitleStrip::buildTitle(QWidget& window) {
             [this] { imgxmin_->load(QStringLiteral(":/classic/xmin_normal.svg")); });
     imgxmin_->installEventFilter(this);
 
+    buildMenuLabels();
+    buildSessionLinks();
+}
+
+void TitleStrip::buildMenuLabels() {
     imgBotoncito_ = new RoundedShape(panelTitulo_, "imgBotoncito", 8);
     imgBotoncito_->setColours(Qt::white, fromWindowsColor(kTitlePen));
     imgBotoncito_->hide();
@@ -70,7 +75,9 @@ void TitleStrip::buildTitle(QWidget& window) {
         makeClassicLabel(panelTitulo_, "LabelmnuPausa", classicFont("Arial", 16, true), 0x2626C8);
     labelmnuPausa_->setCursor(Qt::PointingHandCursor);
     labelmnuPausa_->installEventFilter(this);
+}
 
+void TitleStrip::buildSessionLinks() {
     // The session links, "Registrarse | Iniciar sesión", and the user's name under them.
     const QFont linkFont = classicFont("Arial", 14, true);
     labelSignUp_ = makeClassicLabel(panelTitulo_, "LabelSignUp", linkFont, kWindowFontColour);

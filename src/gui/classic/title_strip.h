@@ -67,6 +67,8 @@ class TitleStrip : public QObject {
 
   private:
     void buildTitle(QWidget& window);
+    void buildMenuLabels();
+    void buildSessionLinks();
     void buildBanner(QWidget& window);
     void layoutSessionLinks(const QString& userLabel);
     bool titleLabel(QLabel* label) const;
