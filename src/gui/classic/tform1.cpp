@@ -8,16 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
-#include <QVariantAnimation>
 #include <QWindow>
 
 #include "core/app/modes.h"
-#include "core/content/lesson_menus.h"
-#include "core/foundation/feedback_sounds.h"
 #include "core/foundation/version.h"
-#include "core/games/pastime_entries.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_menus.h"
@@ -26,18 +21,14 @@
 #include "gui/classic/explanation_panel.h"
 #include "gui/classic/footer_strip.h"
 #include "gui/classic/main_menu_on_demand.h"
-#include "gui/classic/main_menu_panel.h"
 #include "gui/classic/results_panel.h"
 #include "gui/classic/title_strip.h"
 #include "gui/classic/typing_zone.h"
 #include "gui/classic/window_fade.h"
 #include "gui/common/course_drops.h"
-#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
-#include "gui/exams/tf_resultados_examen.h"
 #include "gui/foundation/after_first_paint.h"
 #include "gui/foundation/dialogs.h"
-#include "gui/foundation/svg_picture.h"
 #include "gui/foundation/typing_keys.h"
 #include "gui/foundation/window_frame.h"
 #include "gui/foundation/windows_color.h"

@@ -3,10 +3,15 @@
 // TForm1: the classic course window. It shows the segment to copy, the typed keys, the arrow under the
 // next character, the live figures, the face and the lesson's explanation, in the default or the
 // classic appearance; its rules live in core/classic (typing_engine.h, window_layout.h).
+//
+// The window wires parts with one job each: ClassicMenus (the menu bar), TitleStrip (the title
+// panels), TypingZone, ResultsPanel, ExplanationPanel, FooterStrip, MainMenuOnDemand (the cork-board
+// main menu, built when first opened), WindowFade and ClassicSessionHost (what the session reads and
+// restores). Its own files: tform1.cpp (building, showing, layout, keys and timers),
+// tform1_commands.cpp, tform1_options.cpp, tform1_main_menu.cpp and tform1_typing_output.cpp.
 
 #include <QDialog>
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -26,7 +31,6 @@
 
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QAction;
 
 namespace teclora {
@@ -45,7 +49,6 @@ class MainMenuPanel;
 class MainMenuOnDemand;
 class ApplicationTypingKeys;
 class SessionWindows;
-class TFResultadosExamen;
 
 class TForm1 : public QDialog, private TypingOutput, public GuideCourseWindow, public GuideKeyTarget {
     Q_OBJECT

@@ -6,13 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
 
-#include "core/app/help_texts.h"
 #include "core/app/modes.h"
 #include "core/content/external_lesson.h"
 #include "core/content/external_types.h"
@@ -21,25 +15,19 @@
 #include "core/content/prepare_lines.h"
 #include "core/foundation/file_system.h"
 #include "core/foundation/version.h"
-#include "core/games/pastime_entries.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/classic_menus.h"
-#include "gui/classic/classic_widgets.h"
 #include "gui/classic/main_menu_on_demand.h"
 #include "gui/classic/tform1.h"
 #include "gui/classic/title_strip.h"
 
-#include <filesystem>
-#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
-#include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
 #include "gui/foundation/dialogs.h"
-#include "gui/foundation/windows_color.h"
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
