@@ -462,7 +462,7 @@ void TForm1::mnuBannerVisibleClick() {
 }
 
 QAction* TForm1::optionAction(ClassicOption option) const {
-    return menus_->option(option);
+    return menus_ ? menus_->option(option) : nullptr;  // the menus come with the first show
 }
 
 bool TForm1::mainMenuOpen() const {
