@@ -359,6 +359,42 @@ class ClassicWindowTest : public QObject {
         QVERIFY(fx.guides.keyboardVisible);
     }
 
+    // The main menu panel is not built with the window: it is built the first time it opens, once, and
+    // shows then what it would have shown built at the start (the lesson list, the checked lesson, the
+    // language).
+    void mainMenuPanelIsBuiltOnceWhenFirstOpened() {
+        Fixture fx;
+        TForm1& w = fx.open();
+        QVERIFY(!w.findChild<QWidget*>("PanelMenuGigante"));
+        QVERIFY(!w.mainMenuOpen());
+        // A change of language starts the first lesson again: the language first.
+        w.findChild<QAction*>("mnuIdiomaIngles")->trigger();
+        w.SelectLesson(4);
+        QVERIFY(!w.findChild<QWidget*>("PanelMenuGigante"));
+        w.OpenMainMenuPanel();
+        QVERIFY(w.mainMenuOpen());
+        QWidget* panel = w.findChild<QWidget*>("PanelMenuGigante");
+        QVERIFY(panel);
+        QCOMPARE(panel->geometry(), w.rect());
+        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^LeccionPM\\d+$")).size(), 20);
+        for (int n = 1; n <= 20; ++n) {
+            auto* check = w.findChild<QWidget*>(QString("ImgLeccionPM%1").arg(n));
+            QVERIFY(check);
+            QCOMPARE(!check->isHidden(), n == 5);
+        }
+        QCOMPARE(w.findChild<QLabel*>("LabelCerrarPanel")->text(), QString("Back to course"));
+        w.CloseMainMenuPanel();
+        QVERIFY(!w.mainMenuOpen());
+        // Opened again: the same panel, and it follows what changed while it was closed.
+        w.SelectLesson(1);
+        w.OpenMainMenuPanel();
+        QVERIFY(w.mainMenuOpen());
+        QCOMPARE(w.findChildren<QWidget*>("PanelMenuGigante").size(), 1);
+        QCOMPARE(w.findChild<QWidget*>("PanelMenuGigante"), panel);
+        QVERIFY(!w.findChild<QWidget*>("ImgLeccionPM2")->isHidden());
+        QVERIFY(w.findChild<QWidget*>("ImgLeccionPM5")->isHidden());
+    }
+
     // What each start-up variant changes in the window's frame, the guides' frame, the main menu
     // panel and the background logo.
     void startUpVariantDetails() {
@@ -393,6 +429,9 @@ class ClassicWindowTest : public QObject {
             QVERIFY2(w.findChild<QMenuBar*>("MainMenu1")->isVisible() == c.menuBar, c.name);
             QVERIFY2(w.corkBoardMenu() == c.corkBoard, c.name);
             QVERIFY2(fx.guides.frame == c.guides, c.name);
+            // The panel is built when first opened; it shows the groups the variant chose before.
+            w.OpenMainMenuPanel();
+            QVERIFY2(w.mainMenuOpen(), c.name);
             auto* panel = w.findChild<QWidget*>("PanelMenuGigante");
             for (const char* entry : {"PanelMenuOptions", "PanelMenuSounds", "Imgsound", "PanelMenuFont"}) {
                 QWidget* e = panel->findChild<QWidget*>(entry);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/classic/classic_widgets.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "core/foundation/colored_label_markup.h"
 #include "core/foundation/cp1252.h"
+#include "gui/foundation/windows_color.h"
 
 namespace teclora {
 namespace {
@@ -40,6 +42,17 @@ QFont classicFont(const char* family, int pixels, bool bold, bool italic) {
     f.setItalic(italic);
     f.setKerning(false);
     return f;
+}
+
+QLabel* makeClassicLabel(QWidget* parent, const char* name, const QFont& font, WindowsColor colour) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, fromWindowsColor(colour));
+    l->setPalette(pal);
+    return l;
 }
 
 int typedTextWidth(const QFontMetrics& metrics, std::string_view text) {

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "core/classic/segments.h"
+#include "core/foundation/colored_label_colors.h"
+
+class QLabel;
 
 namespace teclora {
 
@@ -27,6 +30,9 @@ inline QFont copyLineFont() {
 inline QFont errorLineFont() {
     return classicFont("Courier New", kErrorPixels, true, true);
 }
+
+// A plain-text label named as its component, in `font` and a Windows colour (0x00BBGGRR).
+QLabel* makeClassicLabel(QWidget* parent, const char* name, const QFont& font, WindowsColor colour);
 
 // The width of CP1252 text in `metrics`, control characters counted as the placeholders drawn for
 // them.

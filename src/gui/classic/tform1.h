@@ -3,10 +3,15 @@
 // TForm1: the classic course window. It shows the segment to copy, the typed keys, the arrow under the
 // next character, the live figures, the face and the lesson's explanation, in the default or the
 // classic appearance; its rules live in core/classic (typing_engine.h, window_layout.h).
+//
+// The window wires parts with one job each: ClassicMenus (the menu bar), TitleStrip (the title
+// panels), TypingZone, ResultsPanel, ExplanationPanel, FooterStrip, MainMenuOnDemand (the cork-board
+// main menu, built when first opened), WindowFade and ClassicSessionHost (what the session reads and
+// restores). Its own files: tform1.cpp (building, showing, layout, keys and timers),
+// tform1_commands.cpp, tform1_options.cpp, tform1_main_menu.cpp and tform1_typing_output.cpp.
 
 #include <QDialog>
 #include <QTimer>
-#include <array>
 #include <functional>
 #include <memory>
 
@@ -16,6 +21,7 @@
 #include "core/classic/window_layout.h"
 #include "core/classic/window_variants.h"
 #include "core/content/course_content.h"
+#include "core/content/lesson_menus.h"
 #include "core/content/lessons_folder.h"
 #include "core/foundation/clock.h"
 #include "core/foundation/language_commands.h"
@@ -25,29 +31,30 @@
 
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QAction;
-class QVariantAnimation;
 
 namespace teclora {
 
 struct WindowServices;
 class Windows;
-class SvgPicture;
-class RoundedShape;
-class TypedPaintBox;
+class ClassicMenus;
+class ClassicSessionHost;
+class TitleStrip;
+class TypingZone;
+class ResultsPanel;
+class ExplanationPanel;
+class FooterStrip;
+class WindowFade;
 class MainMenuPanel;
+class MainMenuOnDemand;
 class ApplicationTypingKeys;
 class SessionWindows;
-class TFResultadosExamen;
 
-class TForm1 : public QDialog,
-               private TypingOutput,
-               public SessionHost,
-               public LanguageCommandHost,
-               public GuideCourseWindow,
-               public GuideKeyTarget {
+class TForm1 : public QDialog, private TypingOutput, public GuideCourseWindow, public GuideKeyTarget {
     Q_OBJECT
+    // The session's view of the window reads and restores its state.
+    friend class ClassicSessionHost;
+
   public:
     TForm1(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -94,7 +101,7 @@ class TForm1 : public QDialog,
     void LabelCond22Click();
 
     // Commands.
-    QAction* optionAction(ClassicOption option) const { return options_[static_cast<size_t>(option)]; }
+    QAction* optionAction(ClassicOption option) const;
     void toggleOption(ClassicOption option);
     void mnuTipoLetraClick();
     void mnuLimitarLineasClick();
@@ -119,21 +126,6 @@ class TForm1 : public QDialog,
     std::optional<GuideCourse> guideCourse() const override;
     void guideClosed(Guide guide) override;
 
-    // SessionHost.
-    void stopTimers() override;
-    UserRecord currentState() const override;
-    UserLook currentLook() const override;
-    void applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) override;
-    void setUseEnter(bool on) override;
-    void selectLessonSet(int index) override;
-    void loadPracticeFile(const std::string& path) override;
-    void selectLesson(int number) override;
-    void restoreProgress(const UserRecord& record) override;
-    void restorePlacement(const UserLook& look) override;
-    void restoreLook(const UserRecord& record) override;
-    void showLoggedIn(const std::string& name) override;
-    void showLoggedOut() override;
-
     TypingEngine& engine() { return engine_; }
     CourseContent& content() {
         build();
@@ -143,7 +135,7 @@ class TForm1 : public QDialog,
     bool classicAppearance() const { return classic_; }
     bool corkBoardMenu() const { return corkBoard_; }
     bool mainMenuOpen() const;
-    bool fading() const { return fading_; }
+    bool fading() const;
     int lessonsFinished() const { return lessonsFinished_; }
     QTimer& timerPPM() { return timerPPM_; }
     const QFont& zoneFont() const { return zoneFont_; }
@@ -175,25 +167,18 @@ class TForm1 : public QDialog,
     void sessionReset() override;
     void lessonFinished(const LessonEnd& end) override;
 
-    // LanguageCommandHost.
-    std::string currentUserName() const override;
-    LanguageModes modes() const override;
-    void showWarning(const std::string& text) override;
-    void layoutTitleLabels() override;
-    void rebuildMenusAndSelectFirstLesson() override;
-
     void build();
+    // Used by the session too.
+    void setUseEnter(bool on);
+    void selectLessonSet(int index);
     bool runPanelEntry(const std::string& entry);
-    void buildSessionMenu();
-    void buildOptionsMenu();
-    void buildLanguageMenu();
-    // A menu item, captioned with the other texts, that runs `work` as a command.
-    QAction* addCommand(QMenu* menu, const char* name, std::function<void()> work);
+    // What the main menu panel's entries do, connected when it is built.
+    void wireMainMenu(MainMenuPanel& panel);
+    // One option switched to `on` from its menu item or the main menu panel.
+    void applyOption(ClassicOption option, QAction& item, bool on);
     void toggleLetterSounds(QAction& item, bool on);
     // The Backspace and Enter options: a refused change (see optionRefusal) puts the mark back.
     void toggleMidLessonOption(ClassicOption option, QAction& item, bool on);
-    void buildHelpMenu();
-    void buildGamesMenu();
     void applyVariant();
     void applyLanguageMenu();
     void commandLineDocument();
@@ -202,25 +187,21 @@ class TForm1 : public QDialog,
     void command(const std::function<void()>& work, bool stopTimers = true);
     void showMessageText(const std::string& text, MessageKind kind);
     void setGuidesShown(bool hands, bool keyboard);
-    void buildTitle();
-    void buildZone();
-    void buildResults();
+    void buildParts();
     void buildMenus();
     void rebuildLessonMenus();
+    void runMenuAction(const MenuAction& action);
     void layoutWindow();
     void layoutZone();
     void layoutTitle();
-    void layoutSessionLinks();
     // The minimum width: the first show's, widened until the title strip's labels do not overlap.
     void updateMinimumWidth();
     void applyCopyColour();
-    void layoutResults();
     void applyColours();
     void setFace(Face face);
     void startLesson(const LessonStart& start);
     void showExplanation();
     void toggleResults();
-    void placeArrow();
     void fadeThen(const std::function<void()>& middle);
     void setCaptionShown(bool systemCaption);
     // The caption bar as the variant, the appearance and the cork-board menu want it, and the
@@ -228,7 +209,6 @@ class TForm1 : public QDialog,
     void updateCaption();
     // The first-show size and place, the window manager's frame counted once it is known.
     FirstShowPlan placeOnScreen();
-    void hoverTitleLabel(QLabel* label, bool on);
     int zoneHeightFor(int pixels) const;
 
     WindowServices& services_;
@@ -251,123 +231,34 @@ class TForm1 : public QDialog,
     bool corkBoard_ = false;
     bool titleShown_ = true;    // PanelTitulo
     bool title2Shown_ = false;  // PanelTitulo2
-    bool fading_ = false;
-    bool resultsShown_ = true;          // PanelResultados (else PanelCara)
-    bool nextShown_ = false;            // mnuVerLineaSiguiente
-    ResultsPanelLayout resultsLayout_;  // the results panel's spacing and fonts for its height
-    int typedWidth_ = 0;
+    bool resultsShown_ = true;  // PanelResultados (else PanelCara)
+    bool nextShown_ = false;    // mnuVerLineaSiguiente
     int lessonsFinished_ = 0;
     SwitchPair titleSwitches_;
     SwitchPair corkSwitches_;
     Face face_ = Face::Smiling;
 
-    // Regions.
-    QMenuBar* menuBar_ = nullptr;
-    QWidget* panelTitulo_ = nullptr;
-    QWidget* panelTitulo2_ = nullptr;
-    QWidget* panelLineas_ = nullptr;
-    QWidget* panelResultados_ = nullptr;
-    QWidget* panelCara_ = nullptr;
-    QWidget* panelExplica_ = nullptr;
-    QWidget* panelInferior_ = nullptr;
-    MainMenuPanel* panelMenuGigante_ = nullptr;
-    QWidget* inputShield_ = nullptr;
-    QVariantAnimation* fade_ = nullptr;
-
-    // Title.
-    RoundedShape* shapeTitulo_ = nullptr;
-    RoundedShape* shapeFranja_ = nullptr;
-    QLabel* labelTeclora_ = nullptr;
-    QLabel* labelVersion_ = nullptr;
-    QLabel* labelFecha_ = nullptr;
-    QLabel* labelReloj_ = nullptr;
-    SvgPicture* imgTitulo_ = nullptr;
-    SvgPicture* imgxmin_ = nullptr;
-    SvgPicture* imgBanner_ = nullptr;
-    QWidget* imgBotoncito_ = nullptr;
-    QLabel* labelSignUp_ = nullptr;
-    QLabel* labelSeparador_ = nullptr;
-    QLabel* labelLogIn_ = nullptr;
-    QLabel* labelUsuario_ = nullptr;
+    // The window's parts, made at the first show.
+    ClassicMenus* menus_ = nullptr;
+    TitleStrip* title_ = nullptr;
+    TypingZone* zone_ = nullptr;
+    ResultsPanel* results_ = nullptr;
+    ExplanationPanel* explanation_ = nullptr;
+    FooterStrip* footer_ = nullptr;
+    std::unique_ptr<MainMenuOnDemand> mainMenu_;  // PanelMenuGigante, built when first opened
+    WindowFade* fade_ = nullptr;
     int plannedMinimumWidth_ = 0;
-    std::vector<QLabel*> titleLabels_;  // LabelMnuUsuarios ... LabelmnuAyuda
-    std::vector<QMenu*> titleMenus_;
-    QLabel* labelmnuPausa_ = nullptr;
 
-    // Typing zone.
-    RoundedShape* shapeLineas_ = nullptr;
-    QLabel* labelACopiar_ = nullptr;
-    SvgPicture* imgFlecha_ = nullptr;
-    TypedPaintBox* pbEscrito_ = nullptr;
-    QLabel* labelSiguiente_ = nullptr;
-    QLabel* labelError_ = nullptr;
-
-    // Results, face and explanation.
-    RoundedShape* shapeResultados_ = nullptr;
-    QLabel* labelTiempo_ = nullptr;
-    QLabel* labelPPM_ = nullptr;
-    QLabel* labelPalabrasM_ = nullptr;
-    QLabel* labelNPalabras_ = nullptr;
-    QLabel* labelNErrores_ = nullptr;
-    QLabel* labelNAciertos_ = nullptr;
-    QLabel* labelNota_ = nullptr;
-    QLabel* labelNLinea_ = nullptr;
-    QLabel* labelProgresoLinea_ = nullptr;
-    QLabel* labelProgresoTotal_ = nullptr;
-    QWidget* panelProgresoLinea_ = nullptr;
-    QWidget* panelProgresoTotal_ = nullptr;
-    QWidget* shapeProgresoLinea_ = nullptr;
-    QWidget* shapeProgresoTotal_ = nullptr;
-    SvgPicture* imgCara_ = nullptr;
-    QLabel* labelCond11_ = nullptr;
-    QLabel* labelCond22_ = nullptr;
-    QLabel* labelNotaPPM_ = nullptr;
-    RoundedShape* paintBox2_ = nullptr;
-    SvgPicture* imgCaraG_ = nullptr;
-    QLabel* labelNTema_ = nullptr;
-    RoundedShape* shapeExplica_ = nullptr;
-    QLabel* labelArchivo_ = nullptr;
-    QLabel* labelExplica_ = nullptr;
-    SvgPicture* imgLogo_ = nullptr;
-    QLabel* label4_ = nullptr;
-    QLabel* labelInferior_ = nullptr;
-
-    // Menus.
-    QMenu* mnuUsuario_ = nullptr;
-    QMenu* mnuLecciones_ = nullptr;
-    QMenu* mnuExamenes_ = nullptr;
-    QMenu* mnuJuegos_ = nullptr;
-    QMenu* mnuOpciones_ = nullptr;
-    QMenu* mnuAyuda_ = nullptr;
-    QAction* mnuPausa_ = nullptr;
-    QAction* mnuVerLineaSiguiente_ = nullptr;
-    QAction* mnuNoRomperPalabras_ = nullptr;
-    QAction* mnuVerResultados_ = nullptr;
-    QAction* mnuDiferenciar_ = nullptr;
-    QAction* mnuBannerVisible_ = nullptr;
-    QAction* mnuAparienciaClasica_ = nullptr;
-    QAction* mnuManos_ = nullptr;
-    QAction* mnuTeclado_ = nullptr;
-    QAction* mnuTecladoColorines_ = nullptr;
-    QAction* mnuConSonidoTeclas_ = nullptr;
-    QAction* mnuConSonidoErrores_ = nullptr;
     bool showJuegos_ = false;
 
-    std::array<QAction*, kClassicOptionCount> options_{};
     ClassicVariant variant_ = ClassicVariant::Default;
+    std::unique_ptr<ClassicSessionHost> sessionHost_;  // before the session and language commands it serves
     std::unique_ptr<SessionWindows> sessionUi_;
     std::unique_ptr<SessionCommands> session_;
     std::unique_ptr<LanguageCommands> languageCommands_;
     std::vector<LessonFolderEntry> lessonsFolder_;
     std::string practiceFile_;  // RutaFile: the external file being practised
     QColor fontColour_;         // the typing zone's: the appearance's until the learner chooses one
-    QAction* mnuAbrirUsuario_ = nullptr;
-    QAction* mnuVerInformes_ = nullptr;
-    QAction* mnuVerCore_ = nullptr;
-    QAction* mnuVerInfantil_ = nullptr;
-    QMenu* mnuIdioma_ = nullptr;
-    QMenu* mnuPasatiempos_ = nullptr;
-    std::array<QAction*, 4> languageItems_{};
     bool letterPlugin_ = false;
     bool running_ = false;
     std::optional<LessonStart> pendingStart_;

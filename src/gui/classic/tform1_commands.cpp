@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The classic course window's menus and commands: the session, lessons, exams, games, options and
-// help menus, the start-up variants, the users' saved state, drops and the command line.
+// The classic course window's commands: running the window, the menus' commands, texts from files,
+// drops and the command line, the generator, the timed test, the games, the start-up variants and
+// closing.
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFileInfo>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QScreen>
 
-#include "core/app/help_texts.h"
 #include "core/app/modes.h"
 #include "core/content/external_lesson.h"
 #include "core/content/external_types.h"
@@ -20,23 +15,19 @@
 #include "core/content/prepare_lines.h"
 #include "core/foundation/file_system.h"
 #include "core/foundation/version.h"
-#include "core/games/pastime_entries.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
-#include "gui/classic/classic_widgets.h"
-#include "gui/classic/main_menu_panel.h"
+#include "gui/classic/classic_menus.h"
+#include "gui/classic/main_menu_on_demand.h"
 #include "gui/classic/tform1.h"
+#include "gui/classic/title_strip.h"
 
-#include <filesystem>
-#include "gui/common/help_window.h"
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
 #include "gui/exams/tf_rapitest.h"
-#include "gui/exams/tf_resultados_examen.h"
 #include "gui/exams/tf_ver_examen.h"
 #include "gui/foundation/dialogs.h"
-#include "gui/foundation/windows_color.h"
 #include "gui/games/tf_juego_agua.h"
 #include "gui/games/tf_letra_escurridiza.h"
 #include "gui/games/tf_letra_navegante.h"
@@ -91,97 +82,46 @@ void TForm1::showMessageText(const std::string& text, MessageKind kind) {
 // Menus
 
 void TForm1::buildMenus() {
-    menuBar_ = new QMenuBar(this);
-    menuBar_->setObjectName("MainMenu1");
-    mnuUsuario_ = menuBar_->addMenu(QString());
-    mnuUsuario_->setObjectName("mnuUsuario");
-    mnuLecciones_ = menuBar_->addMenu(QString());
-    mnuLecciones_->setObjectName("mnuLecciones");
-    mnuExamenes_ = menuBar_->addMenu(QString());
-    mnuExamenes_->setObjectName("mnuExamenes");
-    mnuJuegos_ = menuBar_->addMenu(QString());
-    mnuJuegos_->setObjectName("mnuJuegos");
-    mnuJuegos_->menuAction()->setVisible(showJuegos_);
-    mnuOpciones_ = menuBar_->addMenu(QString());
-    mnuOpciones_->setObjectName("mnuOpciones");
-    mnuAyuda_ = menuBar_->addMenu(QString());
-    mnuAyuda_->setObjectName("mnuAyuda");
-    mnuPausa_ = menuBar_->addAction(QString());
-    mnuPausa_->setObjectName("mnuPausa");
-    connect(mnuPausa_, &QAction::triggered, this, [this] { PauseClick(); });
-    // Opening a menu of the bar stops the clock, as the title labels do.
-    for (QMenu* m : {mnuUsuario_, mnuLecciones_, mnuExamenes_, mnuJuegos_, mnuOpciones_, mnuAyuda_}) {
-        connect(m, &QMenu::aboutToShow, this, [this] { engine_.stopTimers(); });
-    }
-    // The external-lessons folder is read each time a menu that lists it opens (not at start-up), so
-    // lessons added while the program runs appear.
-    for (QMenu* m : {mnuLecciones_, mnuExamenes_}) {
-        connect(m, &QMenu::aboutToShow, this, [this] {
-            lessonsFolder_ =
-                scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
-                                  [this] { return services_.documents.IsWordAvailable(); });
-            rebuildLessonMenus();
-        });
-    }
-
-    buildSessionMenu();
-    buildGamesMenu();
-    buildOptionsMenu();
-    buildHelpMenu();
-    rebuildLessonMenus();
-}
-
-void TForm1::buildSessionMenu() {
-    const auto item = [this](const char* name, auto handler) {
-        QAction* a = mnuUsuario_->addAction(QString());
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, handler] { command(handler); });
-        return a;
+    ClassicMenuCommands c;
+    c.run = [this](const std::function<void()>& work) { command(work); };
+    c.stopClock = [this] { engine_.stopTimers(); };
+    c.loggedIn = [this] { return session_->loggedIn(); };
+    c.logInOrOut = [this] { session_->logInOrOut(); };
+    c.registerUser = [this] { session_->registerUser(); };
+    c.deleteUser = [this] { session_->deleteUser(); };
+    c.reports = [this] { session_->reports(); };
+    c.save = [this] { session_->save(); };
+    c.saveAsOther = [this] { session_->save(true); };
+    c.exit = [this] { close(); };
+    c.lessonMenuOpening = [this] {
+        lessonsFolder_ =
+            scanLessonsFolder(lessonsFolder(services_.modes.arguments(), services_.context.dataFolder),
+                              [this] { return services_.documents.IsWordAvailable(); });
+        rebuildLessonMenus();
     };
-    mnuAbrirUsuario_ = item("mnuAbrirUsuario", [this] { session_->logInOrOut(); });
-    item("mnuNuevoUsuario", [this] { session_->registerUser(); });
-    item("mnuDarDeBaja", [this] { session_->deleteUser(); });
-    mnuUsuario_->addSeparator()->setObjectName("mnuUsuarioSeparator");
-    item("mnuVerInformes2", [this] { session_->reports(); });
-    item("mnuGuardarUsuario", [this] { session_->save(); });
-    // Hidden: saving one learner's work under another's name is not offered.
-    item("mnuGuardarComoUsuario", [this] { session_->save(true); })->setVisible(false);
-    mnuUsuario_->addSeparator();
-    QAction* salir = mnuUsuario_->addAction(QString());
-    salir->setObjectName("mnuSalir");
-    connect(salir, &QAction::triggered, this, [this] { close(); });
-    // The reports, delete and save items only while somebody is logged in.
-    connect(mnuUsuario_, &QMenu::aboutToShow, this, [this] {
-        const bool in = session_->loggedIn();
-        for (QAction* a : mnuUsuario_->actions()) {
-            const QString n = a->objectName();
-            if (n == "mnuVerInformes2" || n == "mnuDarDeBaja" || n == "mnuGuardarUsuario") a->setEnabled(in);
-        }
-    });
-}
-
-void TForm1::buildGamesMenu() {
-    const Txt games[] = {Txt::MenuGameLetterRain, Txt::MenuGameSailingLetter, Txt::MenuGameSlipperyLetter};
-    const char* names[] = {"mnuLluviaLetras", "mnuLetraNavegante", "mnuLetraEscurridiza"};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = mnuJuegos_->addAction(toQString(services_.context.language.text(games[i])));
-        a->setObjectName(names[i]);
-        connect(a, &QAction::triggered, this, [this, i] { command([this, i] { openGame(i); }); });
-    }
-    mnuPasatiempos_ = new QMenu(mnuJuegos_);
-    mnuPasatiempos_->setObjectName("mnuPasatiempos");
-    QAction* separator = mnuJuegos_->addSeparator();
-    mnuJuegos_->addMenu(mnuPasatiempos_);
-    mnuPasatiempos_->setTitle(toQString(services_.context.language.text(Txt::PanelMenuPastimes)));
-    for (const PastimeEntry& entry : pastimeEntries()) {
-        QAction* a = mnuPasatiempos_->addAction(toQString(services_.context.language.text(entry.caption)));
-        a->setObjectName(entry.menuName);
-        connect(a, &QAction::triggered, this, [this, &entry] { runPastime(entry.pastime, entry.variant); });
-    }
-    // Without the pastimes library the submenu and its separator are hidden.
-    const bool pastimes = services_.plugins && services_.plugins->hasPastimes();
-    separator->setVisible(pastimes);
-    mnuPasatiempos_->menuAction()->setVisible(pastimes);
+    c.lessonAction = [this](const MenuAction& action) { runMenuAction(action); };
+    c.openGame = [this](int game) { openGame(game); };
+    c.runPastime = [this](Pastime pastime, int variant) { runPastime(pastime, variant); };
+    c.chooseFont = [this] { mnuTipoLetraClick(); };
+    c.limitLines = [this] { mnuLimitarLineasClick(); };
+    c.toggleOption = [this](ClassicOption option) { toggleOption(option); };
+    c.openOtherCourse = [this](LauncherTarget target) { openOtherCourse(target); };
+    c.chooseLanguage = [this](void (*choose)(LanguageCommands&)) {
+        choose(*languageCommands_);
+        applyLanguageMenu();
+    };
+    c.generalTips = [this] {
+        content_->toggleGeneralTips();
+        showExplanation();
+    };
+    c.shortHelp = [this] {
+        showMessageText(services_.context.language.text(Txt::ShortHelpText), MessageKind::Information);
+    };
+    c.about = [this] { windows_.acercaAzul().exec(); };
+    c.pause = [this] { PauseClick(); };
+    menus_ = new ClassicMenus(*this, services_.context.language, services_.dialogs, std::move(c), showJuegos_,
+                              services_.plugins && services_.plugins->hasPastimes());
+    rebuildLessonMenus();
 }
 
 void TForm1::runPastime(Pastime pastime, int variant) {
@@ -192,356 +132,68 @@ void TForm1::runPastime(Pastime pastime, int variant) {
     command([this, pastime, variant] {
         const PastimeCall call{services_.context.language.value(),
                                QString::fromStdString(services_.context.dataFolder), variant};
-        services_.plugins->showPastime(
-            pastime, mnuConSonidoTeclas_->isChecked() || mnuConSonidoErrores_->isChecked(), call);
+        services_.plugins->showPastime(pastime,
+                                       optionAction(ClassicOption::ConSonidoTeclas)->isChecked() ||
+                                           optionAction(ClassicOption::ConSonidoErrores)->isChecked(),
+                                       call);
     });
     if (seconds) timerPPM_.start();
     if (idle) timerDespistados_.start();
 }
 
-QAction* TForm1::addCommand(QMenu* menu, const char* name, std::function<void()> work) {
-    QAction* a = menu->addAction(QString());  // its caption comes with the other texts
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, work = std::move(work)] { command(work); });
-    return a;
-}
-
-void TForm1::buildOptionsMenu() {
-    const Language& lang = services_.context.language;
-    addCommand(mnuOpciones_, "mnuTipoLetra", [this] { mnuTipoLetraClick(); });
-    const auto separatorBefore = [](ClassicOption o) {
-        return o == ClassicOption::ConSonidoTeclas || o == ClassicOption::Diferenciar ||
-               o == ClassicOption::Manos || o == ClassicOption::VerLineaSiguiente ||
-               o == ClassicOption::PermitirRetroceso || o == ClassicOption::AparienciaClasica;
-    };
-    for (const ClassicOptionEntry& entry : classicOptions()) {
-        if (separatorBefore(entry.option)) mnuOpciones_->addSeparator();
-        QAction* a = mnuOpciones_->addAction(toQString(lang.text(entry.caption)));
-        a->setObjectName(entry.name);
-        a->setCheckable(entry.checkable);
-        a->setChecked(entry.defaultOn);
-        options_[static_cast<size_t>(entry.option)] = a;
-        const ClassicOption option = entry.option;
-        connect(a, &QAction::triggered, this, [this, option] { toggleOption(option); });
-        if (option == ClassicOption::VerResultados)
-            mnuVerInformes_ = addCommand(mnuOpciones_, "mnuVerInformes", [this] { session_->reports(); });
-    }
-    mnuConSonidoTeclas_ = optionAction(ClassicOption::ConSonidoTeclas);
-    mnuConSonidoErrores_ = optionAction(ClassicOption::ConSonidoErrores);
-    mnuDiferenciar_ = optionAction(ClassicOption::Diferenciar);
-    mnuManos_ = optionAction(ClassicOption::Manos);
-    mnuTeclado_ = optionAction(ClassicOption::Teclado);
-    mnuBannerVisible_ = optionAction(ClassicOption::BannerVisible);
-    mnuTecladoColorines_ = optionAction(ClassicOption::TecladoColorines);
-    mnuVerLineaSiguiente_ = optionAction(ClassicOption::VerLineaSiguiente);
-    mnuNoRomperPalabras_ = optionAction(ClassicOption::NoRomperPalabras);
-    mnuVerResultados_ = optionAction(ClassicOption::VerResultados);
-    mnuAparienciaClasica_ = optionAction(ClassicOption::AparienciaClasica);
-    mnuAparienciaClasica_->setVisible(false);
-
-    // The other course versions: hidden, as the launcher reaches those courses (choosing one here would
-    // end the program when that course closes).
-    mnuVerCore_ =
-        addCommand(mnuOpciones_, "mnuVerCore", [this] { openOtherCourse(LauncherTarget::CoreWindow); });
-    mnuVerInfantil_ = addCommand(mnuOpciones_, "mnuVerInfantil",
-                                 [this] { openOtherCourse(LauncherTarget::ChildrenCourse); });
-    mnuVerCore_->setVisible(false);
-    mnuVerInfantil_->setVisible(false);
-
-    mnuOpciones_->addSeparator();
-    addCommand(mnuOpciones_, "mnu_nmaxlineasporarchivo0", [this] { mnuLimitarLineasClick(); });
-    buildLanguageMenu();
-    connect(mnuOpciones_, &QMenu::aboutToShow, this, [this] {
-        mnuVerInformes_->setVisible(session_->loggedIn() && variant_ != ClassicVariant::SubZero);
-    });
-}
-
-void TForm1::buildLanguageMenu() {
-    struct LanguageMenuItem {
-        const char* name;
-        void (*choose)(LanguageCommands&);
-    };
-    static constexpr LanguageMenuItem kItems[] = {
-        {"mnuIdiomaEspanol", [](LanguageCommands& c) { c.spanish(LanguageItem::Espanol); }},
-        {"mnuIdiomaIngles", [](LanguageCommands& c) { c.english(LanguageItem::Ingles); }},
-        {"mnuIdiomaXEspanolConLeccionesIngles", [](LanguageCommands& c) { c.spanishWithEnglishLessons(); }},
-        {"mnuIdiomaXInglesConLeccionesEspanol", [](LanguageCommands& c) { c.englishWithSpanishLessons(); }},
-    };
-    static_assert(std::size(kItems) == std::tuple_size_v<decltype(languageItems_)>);
-    mnuIdioma_ = mnuOpciones_->addMenu(QString());
-    mnuIdioma_->setObjectName("MnuIdioma");
-    for (size_t i = 0; i < std::size(kItems); ++i) {
-        const LanguageMenuItem& item = kItems[i];
-        QAction* a = addCommand(mnuIdioma_, item.name, [this, &item] {
-            item.choose(*languageCommands_);
-            applyLanguageMenu();
-        });
-        a->setCheckable(true);
-        languageItems_[i] = a;
-    }
-}
-
-void TForm1::buildHelpMenu() {
-    QAction* tips = mnuAyuda_->addAction(QString());
-    tips->setObjectName("mnuConsejosGenerales");
-    connect(tips, &QAction::triggered, this, [this] {
-        command([this] {
-            content_->toggleGeneralTips();
-            showExplanation();
-        });
-    });
-    QAction* help = mnuAyuda_->addAction(QString());
-    help->setObjectName("mnuComoSeUsa");
-    connect(help, &QAction::triggered, this, [this] {
-        command([this] {
-            showMessageText(services_.context.language.text(Txt::ShortHelpText), MessageKind::Information);
-        });
-    });
-    mnuAyuda_->addSeparator();
-    addHelpItems(mnuAyuda_, this, services_.context.language, services_.dialogs,
-                 [this] { engine_.stopTimers(); });
-    mnuAyuda_->addSeparator();
-    QAction* about = mnuAyuda_->addAction(QString());
-    about->setObjectName("mnuAcerca");
-    connect(about, &QAction::triggered, this, [this] { command([this] { windows_.acercaAzul().exec(); }); });
-}
-
-// The lessons and exams menus from their models; the lessons and exams of the sets start from them.
 void TForm1::rebuildLessonMenus() {
-    std::function<void(QMenu*, const std::vector<MenuItem>&)> add = [&](QMenu* m,
-                                                                        const std::vector<MenuItem>& items) {
-        for (const MenuItem& item : items) {
-            if (!item.visible) continue;
-            if (item.isSeparator()) {
-                m->addSeparator();
-                continue;
-            }
-            if (!item.children.empty()) {
-                QMenu* sub = m->addMenu(toQString(item.caption));
-                if (!item.name.empty()) sub->setObjectName(QString::fromStdString(item.name));
-                add(sub, item.children);
-                continue;
-            }
-            QAction* a = m->addAction(toQString(item.caption));
-            a->setObjectName(QString::fromStdString(item.name.empty() ? "mnuBuilt" : item.name));
-            a->setCheckable(item.checked || item.radio);
-            a->setChecked(item.checked);
-            const MenuAction action = item.action;
-            const auto on = [this, a](std::function<void()> work) {
-                connect(a, &QAction::triggered, this, [this, work] { command(work); });
-            };
-            switch (action.kind) {
-                case MenuActionKind::SelectLessonSet:
-                    on([this, action] {
-                        selectLessonSet(action.index);
-                        rebuildLessonMenus();
-                    });
-                    break;
-                case MenuActionKind::SelectLesson:
-                    on([this, action] { SelectLesson(action.index); });
-                    break;
-                case MenuActionKind::StartLessonExam:
-                    on([this, action] { startLesson(content_->startLessonExam(action.index)); });
-                    break;
-                case MenuActionKind::StartExam:
-                    on([this, action] { startLesson(content_->startExam(action.index)); });
-                    break;
-                case MenuActionKind::ViewExam:
-                    on([this, action] { windows_.verExamen().viewExam(action.index); });
-                    break;
-                case MenuActionKind::StartSpecialSymbols:
-                    on([this] { startLesson(content_->startSpecialSymbols()); });
-                    break;
-                case MenuActionKind::LoadLessonFile:
-                case MenuActionKind::LoadExamFile: {
-                    const bool exam = action.kind == MenuActionKind::LoadExamFile;
-                    const std::string path = action.path.string();
-                    on([this, path, exam] { loadExternalFile(path, exam); });
-                    break;
-                }
-                case MenuActionKind::OpenDocumentAsLesson:
-                    on([this] { openDocument(false); });
-                    break;
-                case MenuActionKind::OpenDocumentAsExam:
-                    on([this] { openDocument(true); });
-                    break;
-                case MenuActionKind::GenerateExam:
-                    on([this] { mnuGenerarClick(); });
-                    break;
-                case MenuActionKind::TimedTest:
-                    on([this] { mnuRapitestClick(); });
-                    break;
-                case MenuActionKind::DownloadExtraLessons:
-                    // Extra lessons come from the maker's page, which this edition does not have.
-                    a->setVisible(false);
-                    break;
-                case MenuActionKind::None:
-                    a->setEnabled(false);  // headers
-                    break;
-            }
-        }
-    };
-    mnuLecciones_->clear();
-    mnuExamenes_->clear();
     const std::vector<LessonFolderEntry> folder =
         variantRules(variant_).externalLessonsSubmenu ? lessonsFolder_ : std::vector<LessonFolderEntry>{};
-    add(mnuLecciones_, BuildLessonsMenu(*content_, folder).items);
-    add(mnuExamenes_, BuildExamsMenu(*content_, folder).items);
+    menus_->setLessonMenus(BuildLessonsMenu(*content_, folder).items,
+                           BuildExamsMenu(*content_, folder).items);
+}
+
+// The lessons and exams of the sets start from the lessons and exams menus.
+void TForm1::runMenuAction(const MenuAction& action) {
+    switch (action.kind) {
+        case MenuActionKind::SelectLessonSet:
+            selectLessonSet(action.index);
+            rebuildLessonMenus();
+            break;
+        case MenuActionKind::SelectLesson:
+            SelectLesson(action.index);
+            break;
+        case MenuActionKind::StartLessonExam:
+            startLesson(content_->startLessonExam(action.index));
+            break;
+        case MenuActionKind::StartExam:
+            startLesson(content_->startExam(action.index));
+            break;
+        case MenuActionKind::ViewExam:
+            windows_.verExamen().viewExam(action.index);
+            break;
+        case MenuActionKind::StartSpecialSymbols:
+            startLesson(content_->startSpecialSymbols());
+            break;
+        case MenuActionKind::LoadLessonFile:
+        case MenuActionKind::LoadExamFile:
+            loadExternalFile(action.path.string(), action.kind == MenuActionKind::LoadExamFile);
+            break;
+        case MenuActionKind::OpenDocumentAsLesson:
+        case MenuActionKind::OpenDocumentAsExam:
+            openDocument(action.kind == MenuActionKind::OpenDocumentAsExam);
+            break;
+        case MenuActionKind::GenerateExam:
+            mnuGenerarClick();
+            break;
+        case MenuActionKind::TimedTest:
+            mnuRapitestClick();
+            break;
+        case MenuActionKind::DownloadExtraLessons:
+        case MenuActionKind::None:
+            break;
+    }
 }
 
 void TForm1::applyLanguageMenu() {
-    const LanguageMenuState& m = languageCommands_->menu();
-    languageItems_[0]->setChecked(m.espanolChecked);
-    languageItems_[1]->setChecked(m.inglesChecked);
-    languageItems_[2]->setChecked(m.espanolConLeccionesInglesChecked);
-    languageItems_[3]->setChecked(m.inglesConLeccionesEspanolChecked);
-    optionAction(ClassicOption::NoLetrasEspeciales)
-        ->setVisible(m.noCheckSpecialLettersVisible && !variantRules(variant_).fewerOptions &&
-                     variant_ != ClassicVariant::Classic);
+    menus_->showLanguageMenu(languageCommands_->menu(),
+                             !variantRules(variant_).fewerOptions && variant_ != ClassicVariant::Classic);
     content_->options.interfaceLanguage = services_.context.language.value();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Options
-
-void TForm1::toggleLetterSounds(QAction& item, bool on) {
-    if (!letterPlugin_) {
-        // Without the voice library the item says what restores it, and never toggles.
-        item.setChecked(false);
-        showMessageText(voicePluginMissingMessage(services_.context.language,
-                                                  fromQString(QCoreApplication::applicationDirPath())),
-                        MessageKind::Information);
-        return;
-    }
-    engine_.options.readLetters = on;
-    if (on) engine_.refreshAfterKey();
-}
-
-void TForm1::toggleMidLessonOption(ClassicOption option, QAction& item, bool on) {
-    if (const auto refusal = optionRefusal(option, engine_.exam(), engine_.stats().seconds)) {
-        item.setChecked(!on);
-        services_.dialogs.ShowMessageBox(toQString(services_.context.language.text(*refusal)),
-                                         MessageKind::Warning);
-        return;
-    }
-    if (option == ClassicOption::PermitirRetroceso) {
-        engine_.options.allowBackspace = on;
-    } else {
-        setUseEnter(on);
-    }
-}
-
-void TForm1::toggleOption(ClassicOption option) {
-    const ClassicOptionEntry& entry = classicOption(option);
-    QAction* a = optionAction(option);
-    // The action has already flipped its mark: this is the state asked for.
-    const bool on = a->isChecked();
-    command(
-        [&] {
-            switch (option) {
-                case ClassicOption::ConSonidoTeclas:
-                case ClassicOption::ConSonidoErrores:
-                    services_.context.feedback.switches.keySound = mnuConSonidoTeclas_->isChecked();
-                    services_.context.feedback.switches.errorSound = mnuConSonidoErrores_->isChecked();
-                    break;
-                case ClassicOption::SonidosLetras:
-                    toggleLetterSounds(*a, on);
-                    break;
-                case ClassicOption::Diferenciar:
-                    engine_.setMatchCase(on);
-                    break;
-                case ClassicOption::NoLetrasEspeciales:
-                    engine_.options.noSpecialLetters = on;
-                    break;
-                case ClassicOption::Manos:
-                    engine_.options.showHands = on;
-                    guides_->setHandsVisible(on);
-                    break;
-                case ClassicOption::Teclado:
-                    engine_.options.showKeyboard = on;
-                    guides_->setKeyboardVisible(on);
-                    break;
-                case ClassicOption::BannerVisible:
-                    mnuBannerVisibleClick();
-                    break;
-                case ClassicOption::TecladoColorines:
-                    engine_.options.fingerColours = on;
-                    engine_.refreshAfterKey();
-                    break;
-                case ClassicOption::VerLineaSiguiente:
-                    nextShown_ = on;
-                    engine_.options.showNextLine = on;
-                    ApplyFont(zoneFont_);
-                    break;
-                case ClassicOption::NoRomperPalabras:
-                    engine_.options.noBreakWords = on;
-                    engine_.resplitFromSegmentStart();
-                    break;
-                case ClassicOption::VerResultados:
-                    toggleResults();
-                    break;
-                case ClassicOption::PermitirRetroceso:
-                case ClassicOption::UtilizarIntro:
-                    toggleMidLessonOption(option, *a, on);
-                    break;
-                case ClassicOption::AparienciaClasica:
-                    ApplyAppearance(on);
-                    break;
-                case ClassicOption::Count_:
-                    break;
-            }
-        },
-        entry.stopsTimers);
-}
-
-void TForm1::setUseEnter(bool on) {
-    optionAction(ClassicOption::UtilizarIntro)->setChecked(on);
-    engine_.options.useEnter = on;
-    content_->options.useEnter = on;
-    // Loaded lines are prepared again with the new line ends and the lesson starts over.
-    std::vector<std::string> lines = content_->current().rawLines;
-    if (lines.empty() || engine_.lineCount() == 0) return;
-    PrepareLines(lines, on, !engine_.options.matchCase);
-    content_->setWorkingLines(lines);
-    engine_.restartWithLines(std::move(lines));
-}
-
-void TForm1::mnuTipoLetraClick() {
-    const auto chosen = services_.dialogs.chooseFontAndColour(zoneFont_, fontColour_);
-    if (!chosen) return;
-    fontColour_ = chosen->colour;
-    applyCopyColour();
-    ApplyFont(chosen->font);
-    session_->setWorkSaved(false);
-}
-
-void TForm1::mnuLimitarLineasClick() {
-    if (!content_->hasLinesToLimit(engine_.lineCount() > 0)) return;
-    const Language& lang = services_.context.language;
-    const LineLimitQuestion q = lineLimitQuestion(lang.value(), content_->current().rawLines.size());
-    const auto answer =
-        services_.dialogs.inputBox(toQString(q.caption), multiline(q.prompt), toQString(q.defaultText));
-    std::optional<std::string> typed;
-    if (answer) typed = fromQString(*answer);
-    LineLimitOutcome out = content_->limitLines(typed, engine_.lineNumber(), engine_.lineCount() > 0);
-    // The kept raw lines are prepared like any loaded text, so no blank line becomes a line to type.
-    std::vector<std::string> lines = out.workingLines;
-    PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
-    switch (out.kind) {
-        case LineLimitOutcome::Kind::Ignored:
-            break;
-        case LineLimitOutcome::Kind::RangeError:
-            showMessageText(lineRangeErrorMessage(), MessageKind::Error);
-            break;
-        case LineLimitOutcome::Kind::Range:
-            content_->setWorkingLines(lines);
-            if (!lines.empty()) engine_.restartWithLines(std::move(lines));
-            break;
-        case LineLimitOutcome::Kind::Count:
-            content_->setWorkingLines(lines);
-            if (!lines.empty()) engine_.replaceWorkingLines(std::move(lines));
-            break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -671,12 +323,21 @@ void TForm1::PauseClick() {
 }
 
 void TForm1::setGuidesShown(bool hands, bool keyboard) {
-    mnuManos_->setChecked(hands);
-    mnuTeclado_->setChecked(keyboard);
+    optionAction(ClassicOption::Manos)->setChecked(hands);
+    optionAction(ClassicOption::Teclado)->setChecked(keyboard);
     engine_.options.showHands = hands;
     engine_.options.showKeyboard = keyboard;
     guides_->setHandsVisible(hands);
     guides_->setKeyboardVisible(keyboard);
+}
+
+void TForm1::selectLessonSet(int index) {
+    const LessonSetChange change = content_->selectLessonSet(index);
+    windows_.selectGuideBlocks(change.guides);
+    practiceFile_.clear();
+    rebuildLessonMenus();
+    mainMenu_->setLessonCount(content_->lessonCount());
+    startLesson(change.lesson);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -717,55 +378,16 @@ void TForm1::applyVariant() {
         services_.modes.test(Mode::Turbo), services_.modes.test(Mode::SubZero)};
     content_->options.basicFullScreen = rules.basicFullScreenMenus;
     content_->options.classicAppearance = variant_ == ClassicVariant::Classic;
-    labelTeclora_->setText(QString::fromLatin1(rules.programName));
+    title_->setProgramName(QString::fromLatin1(rules.programName));
     setWindowTitle(QString::fromUtf8("Curso de mecanografía ") + rules.programName + " " + kVersionText +
                    " " + kBuildText);
-    mnuOpciones_->menuAction()->setVisible(rules.optionsMenu);
-    mnuExamenes_->menuAction()->setVisible(rules.examsMenu);
-    mnuAyuda_->menuAction()->setVisible(rules.helpMenu);
-    mnuPausa_->setVisible(rules.helpMenu);
-    if (variant_ == ClassicVariant::Turbo || variant_ == ClassicVariant::SubZero)
-        mnuJuegos_->menuAction()->setVisible(false);
-    for (QAction* a : mnuUsuario_->actions()) {
-        const QString n = a->objectName();
-        if (n == "mnuVerInformes2" || n == "mnuDarDeBaja" || n == "mnuGuardarUsuario" ||
-            n == "mnuUsuarioSeparator")
-            a->setVisible(rules.fullSessionMenu);
-    }
-    if (rules.reducedMenus) {
-        for (ClassicOption o : {ClassicOption::SonidosLetras, ClassicOption::VerLineaSiguiente,
-                                ClassicOption::NoRomperPalabras, ClassicOption::TecladoColorines})
-            optionAction(o)->setVisible(false);
-    }
-    if (rules.fewerOptions) {
-        // Only the next-line, no-break and results options stay.
-        for (QAction* a : mnuOpciones_->actions()) {
-            const QString n = a->objectName();
-            a->setVisible(n == "mnuVerLineaSiguiente" || n == "mnuNoRomperPalabras" ||
-                          n == "mnuVerResultados");
-        }
-        optionAction(ClassicOption::VerLineaSiguiente)->setVisible(true);
-        optionAction(ClassicOption::NoRomperPalabras)->setVisible(true);
-    }
+    menus_->applyVariant(variant_);
     if (rules.soundsOff) {
-        mnuConSonidoTeclas_->setChecked(false);
-        mnuConSonidoErrores_->setChecked(false);
         services_.context.feedback.switches.keySound = false;
         services_.context.feedback.switches.errorSound = false;
     }
     if (rules.enterToggled) setUseEnter(!engine_.options.useEnter);
-    panelMenuGigante_->showGroups(rules.mainMenuOptionsGroup, rules.mainMenuGenerator);
-    if (variant_ == ClassicVariant::Classic) {
-        // The Classic option: no session menu, and the options it does not offer hidden; the
-        // no-break option switched once before it goes.
-        mnuUsuario_->menuAction()->setVisible(false);
-        mnuJuegos_->menuAction()->setVisible(true);
-        optionAction(ClassicOption::NoRomperPalabras)->trigger();
-        for (ClassicOption o : {ClassicOption::VerLineaSiguiente, ClassicOption::NoLetrasEspeciales,
-                                ClassicOption::NoRomperPalabras, ClassicOption::PermitirRetroceso,
-                                ClassicOption::UtilizarIntro, ClassicOption::SonidosLetras})
-            optionAction(o)->setVisible(false);
-    }
+    mainMenu_->showGroups(rules.mainMenuOptionsGroup, rules.mainMenuGenerator);
     updateCaption();
 }
 
@@ -808,194 +430,12 @@ std::optional<GuideCourse> TForm1::guideCourse() const {
 void TForm1::guideClosed(Guide guide) {
     if (!built_) return;
     if (guide == Guide::Hands) {
-        mnuManos_->setChecked(false);
+        optionAction(ClassicOption::Manos)->setChecked(false);
         engine_.options.showHands = false;
     } else {
-        mnuTeclado_->setChecked(false);
+        optionAction(ClassicOption::Teclado)->setChecked(false);
         engine_.options.showKeyboard = false;
     }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The session's view of the window
-
-void TForm1::stopTimers() {
-    engine_.stopTimers();
-}
-
-UserLook TForm1::currentLook() const {
-    UserLook look;
-    const QRect frame = geometry();
-    look.form1Left = frame.x();
-    look.form1Top = frame.y();
-    look.form1Width = frame.width();
-    look.form1Height = frame.height();
-    look.tecladoLeft = windows_.teclado().x();
-    look.tecladoTop = windows_.teclado().y();
-    look.manosLeft = windows_.manos().x();
-    look.manosTop = windows_.manos().y();
-    look.tecladoVisible = built_ && mnuTeclado_->isChecked();
-    look.manosVisible = built_ && mnuManos_->isChecked();
-    look.menuCorcho = corkBoard_;
-    look.fontName = fromQString(zoneFont_.family());
-    look.fontSize = zoneFont_.pixelSize() > 0 ? zoneFont_.pixelSize() : zoneFont_.pointSize();
-    look.fontColor = static_cast<int>(toWindowsColor(fontColour_));
-    look.fontStrikeOut = zoneFont_.strikeOut();
-    look.fontItalic = zoneFont_.italic();
-    look.fontUnderline = zoneFont_.underline();
-    look.fontBold = zoneFont_.bold();
-    look.sonidoTeclas = built_ && mnuConSonidoTeclas_->isChecked();
-    look.sonidoErrores = built_ && mnuConSonidoErrores_->isChecked();
-    look.verResultados = built_ && mnuVerResultados_->isChecked();
-    look.utilizarIntro = engine_.options.useEnter;
-    return look;
-}
-
-UserRecord TForm1::currentState() const {
-    UserRecord r;
-    const SavedPosition pos = engine_.savedPosition();
-    r.nLeccion = content_ ? content_->current().lessonNumber : 0;
-    r.nAciertos = pos.stats.hits;
-    r.nErrores = pos.stats.errors;
-    r.nSegundos = pos.stats.seconds;
-    r.nPalabras = pos.stats.words;
-    r.nLinea = pos.line;
-    r.posEnLinea = pos.position;
-    r.nCurso = content_ ? content_->setIndex() : 0;
-    r.nErroresCaracteres = pos.tallyText;
-    r.rutaFile = practiceFile_;
-    r.look = currentLook();
-    r.idioma = services_.context.language.value();
-    r.nLineas = engine_.lineCount();
-    r.espanolConLeccionesIngles = services_.context.language.spanishWithEnglishLessons;
-    r.inglesConLeccionesEspanol = services_.context.language.englishWithSpanishLessons;
-    return r;
-}
-
-void TForm1::applyLanguage(int language, bool spanishWithEnglishLessons, bool englishWithSpanishLessons) {
-    Language& lang = services_.context.language;
-    lang.spanishWithEnglishLessons = spanishWithEnglishLessons;
-    lang.englishWithSpanishLessons = englishWithSpanishLessons && !spanishWithEnglishLessons;
-    if (language == 1) {
-        languageCommands_->english(LanguageItem::Window);
-    } else {
-        languageCommands_->spanish(LanguageItem::Window);
-    }
-    applyLanguageMenu();
-}
-
-void TForm1::selectLessonSet(int index) {
-    const LessonSetChange change = content_->selectLessonSet(index);
-    windows_.selectGuideBlocks(change.guides);
-    practiceFile_.clear();
-    rebuildLessonMenus();
-    panelMenuGigante_->buildLessonList(content_->lessonCount());
-    startLesson(change.lesson);
-}
-
-void TForm1::loadPracticeFile(const std::string& path) {
-    if (!loadExternalFile(path, false)) throw std::runtime_error(path);
-}
-
-void TForm1::selectLesson(int number) {
-    practiceFile_.clear();
-    SelectLesson(std::clamp(number, 1, std::max(1, content_->lessonCount())) - 1);
-}
-
-void TForm1::restoreProgress(const UserRecord& record) {
-    SavedPosition saved;
-    saved.stats = {record.nPalabras, record.nAciertos, record.nErrores, record.nSegundos};
-    saved.line = record.nLinea;
-    saved.position = record.posEnLinea;
-    saved.tallyText = record.nErroresCaracteres;
-    engine_.restorePosition(saved);
-    refreshStats(engine_.snapshot());
-}
-
-void TForm1::restorePlacement(const UserLook& look) {
-    if (look.form1Width > 0 && look.form1Height > 0) {
-        QRect frame(look.form1Left, look.form1Top, look.form1Width, look.form1Height);
-        if (QScreen* s = screen()) frame = frame.intersected(s->availableGeometry());
-        if (frame.width() >= minimumWidth() && frame.height() >= minimumHeight()) setGeometry(frame);
-    }
-    windows_.teclado().move(look.tecladoLeft, look.tecladoTop);
-    windows_.manos().move(look.manosLeft, look.manosTop);
-}
-
-void TForm1::restoreLook(const UserRecord& record) {
-    const UserLook& look = record.look;
-    if (!look.fontName.empty() && look.fontSize > 0) {
-        QFont font(QString::fromStdString(look.fontName));
-        font.setPixelSize(look.fontSize);
-        font.setBold(look.fontBold);
-        font.setItalic(look.fontItalic);
-        font.setUnderline(look.fontUnderline);
-        font.setStrikeOut(look.fontStrikeOut);
-        fontColour_ = fromWindowsColor(static_cast<WindowsColor>(look.fontColor));
-        applyCopyColour();
-        ApplyFont(font);
-    }
-    setGuidesShown(look.manosVisible, look.tecladoVisible);
-    if (look.menuCorcho != corkBoard_) mnuBannerVisibleClick();
-    mnuConSonidoTeclas_->setChecked(look.sonidoTeclas);
-    mnuConSonidoErrores_->setChecked(look.sonidoErrores);
-    services_.context.feedback.switches.keySound = look.sonidoTeclas;
-    services_.context.feedback.switches.errorSound = look.sonidoErrores;
-    if (look.verResultados != resultsShown_) toggleResults();
-    // The number of working lines the learner had limited the text to.
-    const auto& raw = content_->current().rawLines;
-    if (record.nLineas > 0 && !raw.empty() && record.nLineas != engine_.lineCount()) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < record.nLineas; ++i) lines.push_back(raw[static_cast<size_t>(i) % raw.size()]);
-        PrepareLines(lines, engine_.options.useEnter, !engine_.options.matchCase);
-        if (!lines.empty()) {
-            content_->setWorkingLines(lines);
-            engine_.replaceWorkingLines(std::move(lines));
-        }
-    }
-}
-
-void TForm1::showLoggedIn(const std::string& name) {
-    services_.context.userLabel = services_.context.language.text(Txt::LabelUser) + name;
-    engine_.setUserLoggedIn(true);
-    mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::LogOut)));
-    labelLogIn_->setText(toQString(services_.context.language.text(Txt::LogOut)));
-    layoutWindow();
-}
-
-void TForm1::showLoggedOut() {
-    services_.context.userLabel.clear();
-    engine_.setUserLoggedIn(false);
-    mnuAbrirUsuario_->setText(toQString(services_.context.language.text(Txt::MenuLogIn)));
-    labelLogIn_->setText(toQString(services_.context.language.text(Txt::LabelLogIn)));
-    layoutWindow();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The language commands' view of the window
-
-std::string TForm1::currentUserName() const {
-    return session_ ? session_->userName() : std::string();
-}
-
-LanguageModes TForm1::modes() const {
-    return {services_.modes.test(Mode::Basic), services_.modes.test(Mode::Turbo),
-            services_.modes.test(Mode::SubZero)};
-}
-
-void TForm1::showWarning(const std::string& text) {
-    showMessageText(text, MessageKind::Warning);
-}
-
-void TForm1::layoutTitleLabels() {
-    if (built_) layoutWindow();
-}
-
-void TForm1::rebuildMenusAndSelectFirstLesson() {
-    practiceFile_.clear();
-    rebuildLessonMenus();
-    panelMenuGigante_->buildLessonList(content_->lessonCount());
-    SelectLesson(0);
 }
 
 }  // namespace teclora
