@@ -1,6 +1,7 @@
 #include "core/content/course_material.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -59,6 +60,38 @@ GroupRule ruleFor(Group g) {
     return {{}, 0};
 }
 
+// (group, kind, number) -> file that supplied it, to catch a record given twice across files.
+using SuppliedRecords = std::map<std::tuple<Group, std::string, int>, std::string>;
+
+const FileRole* roleOf(std::string_view fileName) {
+    const FileRole* role = nullptr;
+    for (const auto& r : kRoles) {
+        if (r.name == fileName) role = &r;
+    }
+    return role;
+}
+
+// Takes the record into `supplied`, or says why it cannot be taken: a kind that does not belong in
+// its file, a number out of range, or a record another file (or this one) gave already.
+std::optional<std::string> admitRecord(const MaterialRecord& rec, Group group, std::string_view fileName,
+                                       SuppliedRecords& supplied) {
+    const GroupRule rule = ruleFor(group);
+    const std::string where = std::string(fileName) + ":" + std::to_string(rec.line) + ": ";
+    bool kindAllowed = false;
+    for (auto k : rule.kinds) kindAllowed = kindAllowed || k == rec.kind;
+    if (!kindAllowed) return where + "record kind \"" + rec.kind + "\" does not belong in this file";
+    if (rec.number > rule.maxNumber)
+        return where + "record number " + std::to_string(rec.number) + " above " +
+               std::to_string(rule.maxNumber);
+    const auto key = std::make_tuple(group, rec.kind, rec.number);
+    if (auto it = supplied.find(key); it != supplied.end()) {
+        return where + "duplicate record " + rec.kind + " " + std::to_string(rec.number) + " (already in " +
+               it->second + ")";
+    }
+    supplied.emplace(key, std::string(fileName));
+    return std::nullopt;
+}
+
 const std::string& emptyText() {
     static const std::string kEmpty;
     return kEmpty;
@@ -68,14 +101,9 @@ const std::string& emptyText() {
 
 CourseMaterial CourseMaterial::fromFiles(std::span<const EmbeddedFile> files) {
     CourseMaterial m;
-    // (group, kind, number) -> file that supplied it, to catch a record given twice across files.
-    std::map<std::tuple<Group, std::string, int>, std::string> supplied;
-
+    SuppliedRecords supplied;
     for (const EmbeddedFile& file : files) {
-        const FileRole* role = nullptr;
-        for (const auto& r : kRoles) {
-            if (r.name == file.name) role = &r;
-        }
+        const FileRole* role = roleOf(file.name);
         if (role == nullptr) {
             m.problems_.push_back(std::string(file.name) + ": unknown material file");
             continue;
@@ -83,29 +111,11 @@ CourseMaterial CourseMaterial::fromFiles(std::span<const EmbeddedFile> files) {
         ParsedMaterialFile parsed = parseMaterialFile(file.name, file.bytes);
         for (auto& e : parsed.errors) m.problems_.push_back(std::move(e));
 
-        const GroupRule rule = ruleFor(role->group);
         for (MaterialRecord& rec : parsed.records) {
-            const std::string where = std::string(file.name) + ":" + std::to_string(rec.line) + ": ";
-            bool kindAllowed = false;
-            for (auto k : rule.kinds) kindAllowed = kindAllowed || k == rec.kind;
-            if (!kindAllowed) {
-                m.problems_.push_back(where + "record kind \"" + rec.kind +
-                                      "\" does not belong in this file");
+            if (auto problem = admitRecord(rec, role->group, file.name, supplied)) {
+                m.problems_.push_back(std::move(*problem));
                 continue;
             }
-            if (rec.number > rule.maxNumber) {
-                m.problems_.push_back(where + "record number " + std::to_string(rec.number) + " above " +
-                                      std::to_string(rule.maxNumber));
-                continue;
-            }
-            const auto key = std::make_tuple(role->group, rec.kind, rec.number);
-            if (auto it = supplied.find(key); it != supplied.end()) {
-                m.problems_.push_back(where + "duplicate record " + rec.kind + " " +
-                                      std::to_string(rec.number) + " (already in " + it->second + ")");
-                continue;
-            }
-            supplied.emplace(key, std::string(file.name));
-
             const size_t slot = static_cast<size_t>(rec.number - 1);
             const bool practice = rec.kind == "practice";
             std::string& text = rec.text;
