@@ -37,6 +37,7 @@
 #include "platform/plugins/plugin_libraries.h"
 #include "platform/process.h"
 #include "platform/qt_translations.h"
+#include "platform/session_bus_ahead.h"
 
 namespace teclora {
 namespace {
@@ -156,6 +157,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     FontPreparation fonts;
     QApplication app(argc, argv);
     fonts.buildDatabase();
+    const SessionBusAhead bus;
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); });
     setUpApplication(timedTestEdition);
 
