@@ -44,8 +44,8 @@ namespace {
 
 // The splash's pacing: off in this build, so no window waits for the progress strip.
 constexpr int kSplashPacingMs = 0;
-// Once the first window has painted, what start-up allocated and freed (files read, pictures parsed
-// and rendered, windows laid out) goes back to the system.
+// Once the first window has painted, the splash is freed and what start-up allocated and freed (files
+// read, pictures parsed and rendered, windows laid out) goes back to the system.
 constexpr int kTrimAfterStartMs = 1000;
 
 // Names and look: the desktop matches the windows to their menu entry.
@@ -87,12 +87,12 @@ std::unique_ptr<TFSplash> showSplash(const Modes& modes) {
     return splash;
 }
 
-// The splash takes the rest of its steps, so its progress keeps its pace, and is closed and freed:
-// its window and picture are not kept for the rest of the run.
-void finishSplash(std::unique_ptr<TFSplash>& splash) {
-    while (splash->progress() < TFSplash::kStripWidth) splash->step();
-    splash->close();
-    splash.reset();
+// The splash takes the rest of its steps, so its progress keeps its pace, and closes at once. It is
+// freed with the start-up leftovers: freeing a window waits for the display, which would hold up the
+// mode's first window by a few milliseconds.
+void finishSplash(TFSplash& splash) {
+    while (splash.progress() < TFSplash::kStripWidth) splash.step();
+    splash.close();
 }
 
 // What the windows are given, and the optional outside libraries, loaded once for the run where
@@ -183,7 +183,7 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
 
     measureProcessorSpeed([&context](long long mhz) { context.processorSpeed = mhz; });
     windows.setCreated({});
-    finishSplash(splash);
+    finishSplash(*splash);
 
     bool quitRequested = false;
     connectLauncher(lanzador, quitRequested, shutdown, services);
@@ -191,10 +191,14 @@ int runProgram(int argc, char* argv[], bool timedTestEdition) {
     // Raised before the launcher shows: in the timed-test edition its show runs the whole test, whose
     // keys and sounds must not wait behind other programs.
     raiseProcessPriority();
-    lanzador.FormShow();
+    // Set before the launcher shows: in the timed-test edition its show lasts the whole test.
+    QTimer::singleShot(kTrimAfterStartMs, [&splash] {
+        splash.reset();
 #ifdef __GLIBC__
-    QTimer::singleShot(kTrimAfterStartMs, [] { malloc_trim(0); });
+        malloc_trim(0);
 #endif
+    });
+    lanzador.FormShow();
     int code = 0;
     if (!quitRequested) code = QApplication::exec();
     shutdown.run("alfinaldeldpr");

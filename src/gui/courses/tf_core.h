@@ -2,7 +2,10 @@
 #pragma once
 // TFCore: the plainer course window with its own typing loop: the five built-in courses, lesson and
 // final exams, files, the external-lessons folder and the Personal Trainer (also a launcher option of
-// its own). Its rules live in core/courses (core_course.h, trainer.h) and the typing engine.
+// its own). Its rules live in core/courses (core_course.h, trainer.h) and the typing engine; its parts
+// are the menu bar (CoreMenuBar, CoreLessonMenus), the panels (CoreWindowPanels), what the engine shows
+// (CoreEngineOutput) and the text being typed (CoreTextSession). The window wires them and keeps the
+// handlers.
 
 #include <QDialog>
 #include <QTimer>
@@ -16,23 +19,23 @@
 #include "core/content/lessons_folder.h"
 #include "core/courses/core_course.h"
 #include "core/foundation/clock.h"
+#include "gui/courses/core_engine_output.h"
+#include "gui/courses/core_lesson_menus.h"
+#include "gui/courses/core_menu_bar.h"
+#include "gui/courses/core_text_session.h"
+#include "gui/courses/core_window_panels.h"
 #include "gui/guides/guide_host.h"
 
 class QAction;
-class QLabel;
-class QMenu;
 class QMenuBar;
-class QProgressBar;
 
 namespace teclora {
 
 struct WindowServices;
 class Windows;
-class SvgPicture;
-class TypedPaintBox;
 class ApplicationTypingKeys;
 
-class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, public GuideKeyTarget {
+class TFCore : public QDialog, public GuideCourseWindow, public GuideKeyTarget {
     Q_OBJECT
   public:
     TFCore(WindowServices& services, Windows& windows, QWidget* parent = nullptr);
@@ -78,10 +81,10 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
 
     // State, for the launcher's caption and for tests.
     TypingEngine& engine() { return engine_; }
-    QMenuBar* menuBarWidget() const { return menuBar_; }
+    QMenuBar* menuBarWidget() const;
     QString settingsPath() const;
-    int course() const { return course_; }
-    int lesson() const { return lesson_; }
+    int course() const { return text_.course(); }
+    int lesson() const { return text_.lesson(); }
     QTimer& timerPPM() { return timerPPM_; }
 
     // The guides.
@@ -99,37 +102,19 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     void done(int r) override;
 
   private:
-    // TypingOutput.
-    void playFeedback(std::string_view sound) override;
-    void showMessage(const std::string& text) override;
-    void showSegments(const std::string& shown, const std::string& next) override;
-    void showTyped(std::span<const TypedKey> record, int typedWidth) override;
-    void showArrow(bool visible) override;
-    void guideHands(unsigned char next, bool fingerColours) override;
-    void guideKeyboard(unsigned char next, bool fingerColours) override;
-    void readLetter(unsigned char) override {}
-    void startTimer(EngineTimer timer) override;
-    void stopTimer(EngineTimer timer) override;
-    void refreshStats(const StatsSnapshot& snapshot) override;
-    void showFullProgress() override;
-    void showPause() override {}
-    void sessionReset() override;
-    void lessonFinished(const LessonEnd& end) override;
-
     void build();
-    void buildPanels();
+    CoreMenuCommands menuCommands();
+    CoreLessonCommands lessonCommands();
     void layoutPanels();
     void command();  // every menu command stops the clock first
+    bool toggle(QAction* tick);
     void openOwnFile(bool exam);
-    QFont zoneFont() const;
-    QAction* addTick(QMenu* menu, const char* name, const QString& text, bool checked,
-                     void (TFCore::*handler)());
-    void addExternalItems(QMenu* menu, const std::vector<LessonFolderEntry>& entries, bool exam);
     // externalNow false: the external-lessons folder is read when one of the two menus first opens.
     void rebuildMenus(bool externalNow);
-    void addExternalMenus();
     void startText(const CoreText& text);
     void clearTextState();
+    int lineTotal(const StatsSnapshot& snapshot) const;
+    void sessionReset();  // the text's explanation goes with its labels
     void setExplanation(const std::string& text);
     void showGuideNext();
     // Shows or hides a guide window as its menu item says.
@@ -137,6 +122,7 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     void applySettings();
     CoreSettings currentSettings() const;
     void applyPanelColours();
+    void chooseColour(int& colour);  // fondo_ or texto_
     void message(const std::string& cp1252);
     void regainKeys();
     int zoneWidth() const;
@@ -145,75 +131,22 @@ class TFCore : public QDialog, private TypingOutput, public GuideCourseWindow, p
     WindowServices& services_;
     Windows& windows_;
     SystemClock clock_;
-    TypingEngine engine_;
-    std::unique_ptr<QFontMetrics> zoneMetrics_;
     QTimer timerPPM_;
+    CoreEngineOutput output_;
+    TypingEngine engine_;
+    CoreTextSession text_;
     ApplicationTypingKeys* keys_ = nullptr;
     bool built_ = false;
     bool guideWindowsAfterPaint_ = false;  // while the stored options are applied at a show
     std::optional<bool> trainerMode_;      // set by the launcher; else the mode tests decide
 
-    // The text being typed.
-    int course_ = 0;
-    int lesson_ = 0;
-    bool trainerText_ = false;
-    std::vector<std::string> rawLines_;
-    std::vector<std::string> preparedLines_;  // the line limit repeats these
-    std::string explanation_;                 // the text's explanation, kept while the rules show
-    std::vector<std::string> externalPaths_;  // the external-lessons items' files
-    bool externalPending_ = false;            // the folder is still to be read into the menus
-    QAction* ownLessonSeparator_ = nullptr;   // the external submenus go before these two
-    QAction* ownExamSeparator_ = nullptr;
-
     int fondo_ = kCoreWhite;
     int texto_ = kCoreTextColour;
-    int typedWidth_ = 0;
-    Face face_ = Face::Smiling;
 
-    QMenuBar* menuBar_ = nullptr;
-    QMenu* mnuLecciones_ = nullptr;
-    QMenu* mnuExamenes_ = nullptr;
-    QMenu* mnuJuegos_ = nullptr;
-    QMenu* mnuOpciones_ = nullptr;
-    QMenu* mnuAyuda_ = nullptr;
-    QAction* mnuPausa_ = nullptr;
-    QAction* mnuVerResultados_ = nullptr;
-    QAction* mnuVerPanelSuperior_ = nullptr;
-    QAction* mnuNormas_Uso_ = nullptr;
-    QAction* mnuTeclado_ = nullptr;
-    QAction* mnuManos_ = nullptr;
-    QAction* mnuTecladoColorines_ = nullptr;
-    QAction* mnuSonidoTeclas_ = nullptr;
-    QAction* mnuSonidoErrores_ = nullptr;
-    QAction* mnuUtilizarIntro_ = nullptr;
-
-    QWidget* panelPropagandista_ = nullptr;
-    QLabel* labelModo_ = nullptr;
-    SvgPicture* imgLogo_ = nullptr;
-    QWidget* panelPrincipal_ = nullptr;
-    QWidget* panelResultados_ = nullptr;
-    QWidget* panelExplica_ = nullptr;
-    QWidget* panelLineas_ = nullptr;
-    QLabel* labelArchivo_ = nullptr;
-    QLabel* labelNPalabras_ = nullptr;
-    QLabel* labelPalabrasM_ = nullptr;
-    QLabel* labelPPM_ = nullptr;
-    QLabel* labelTiempo_ = nullptr;
-    QLabel* labelNErrores_ = nullptr;
-    QLabel* labelNAciertos_ = nullptr;
-    QLabel* labelNota_ = nullptr;
-    SvgPicture* imgCara_ = nullptr;
-    QLabel* labelNLinea_ = nullptr;
-    QLabel* labelProgresoTotal_ = nullptr;
-    QLabel* labelProgresoLinea_ = nullptr;
-    QProgressBar* pbTotal_ = nullptr;
-    QProgressBar* pbLinea_ = nullptr;
-    QLabel* labelUsuario_ = nullptr;
-    QLabel* labelExplica_ = nullptr;
-    QLabel* labelACopiar_ = nullptr;
-    TypedPaintBox* pbEscrito_ = nullptr;
-    SvgPicture* imgFlecha_ = nullptr;
-    QLabel* labelError_ = nullptr;
+    // The parts, built on the first show.
+    CoreMenuBar* menus_ = nullptr;
+    CoreLessonMenus* lessonMenus_ = nullptr;
+    std::unique_ptr<CoreWindowPanels> panels_;
 };
 
 }  // namespace teclora

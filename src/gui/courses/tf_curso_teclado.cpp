@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/courses/tf_curso_teclado.h"
 
-#include <QActionGroup>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
 #include <QSplitter>
 #include <QTime>
@@ -18,15 +16,14 @@
 #include "core/content/prepare_lines.h"
 #include "core/foundation/cp1252.h"
 #include "core/foundation/feedback_sounds.h"
-#include "core/foundation/file_messages.h"
 #include "core/foundation/version.h"
 #include "gui/app/tf_acerca_azul.h"
 #include "gui/app/window_services.h"
 #include "gui/app/windows.h"
 #include "gui/classic/guide_calls.h"
-#include "gui/common/gradient_box.h"
 #include "gui/common/widget_colours.h"
 #include "gui/content/tf_generar.h"
+#include "gui/courses/course_settings_file.h"
 #include "gui/courses/keyboard_course_views.h"
 #include "gui/courses/tf_forma_lupa.h"
 #include "gui/foundation/after_first_paint.h"
@@ -44,61 +41,6 @@ constexpr int kDesignWidth = 1024;
 constexpr int kDesignHeight = 540;
 constexpr WindowsColor kDesignBackground = 13162455;
 constexpr WindowsColor kDragBarColor = 12303359;
-const QColor kHeaderEnd(230, 249, 255);
-
-QFont arial(int pixels, bool bold) {
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QRect& geometry, const QFont& font) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    return l;
-}
-
-// A progress bar as the header draws it: a framed panel and the coloured shape inside.
-QFrame* bar(QWidget* parent, const char* panelName, const char* shapeName, const QRect& geometry,
-            const QColor& fill, QFrame** shape) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(panelName);
-    panel->setGeometry(geometry);
-    panel->setFrameShape(QFrame::Box);
-    setBackground(panel, Qt::white);
-    *shape = new QFrame(panel);
-    (*shape)->setObjectName(shapeName);
-    (*shape)->setGeometry(1, 1, 0, geometry.height() - 2);
-    setBackground(*shape, fill);
-    return panel;
-}
-
-// The product's mark in the header: a key cap with the course's initial.
-class HeaderLogo : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
-        p.setPen(QPen(QColor(0x1B, 0x2A, 0x4A), 2));
-        p.setBrush(QColor(0x2E, 0x5E, 0xAA));
-        p.drawRoundedRect(r, 10, 10);
-        p.setBrush(QColor(0x4F, 0x86, 0xD9));
-        p.setPen(Qt::NoPen);
-        p.drawRoundedRect(r.adjusted(6, 4, -6, -10), 7, 7);
-        p.setPen(Qt::white);
-        p.setFont(arial(static_cast<int>(r.height() * 0.5), true));
-        p.drawText(r.adjusted(6, 4, -6, -10), Qt::AlignCenter, "T");
-    }
-};
-
 }  // namespace
 
 TFCursoTeclado::TFCursoTeclado(WindowServices& services, Windows& windows, KeyboardCourse::Lessons lessons,
@@ -143,20 +85,30 @@ void TFCursoTeclado::build() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    menuBar_ = new QMenuBar(this);
-    layout->setMenuBar(menuBar_);
-
-    panelTitulo_ = new GradientBox(Qt::white, kHeaderEnd, this);
-    panelTitulo_->setObjectName("PanelTitulo");
-    panelTitulo_->setFixedHeight(120);
-    buildHeader(panelTitulo_);
-    layout->addWidget(panelTitulo_);
-
+    auto* menuBar = new QMenuBar(this);
+    layout->setMenuBar(menuBar);
+    header_ = new KeyboardCourseHeader(this);
+    layout->addWidget(header_);
     panelLinea_ = new FixedLineView(this);
     panelLineaNueva_ = new MagnifierLineView(this);
     layout->addWidget(panelLinea_);
     layout->addWidget(panelLineaNueva_);
+    buildTextArea(layout);
+    buildStatusBar(layout);
+    menus_ = new KeyboardCourseMenus(menuBar, options_, menuCommands());
+    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    keys_ = new ApplicationTypingKeys(
+        this, [this](int ch) { FormKeyPress(ch); }, [this](int vk) { FormKeyUp(vk); });
+    const QFontMetrics fm(panelLinea_->lineFont());
+    for (int c = 0; c < 256; ++c) {
+        charWidths_[static_cast<size_t>(c)] =
+            fm.horizontalAdvance(toQString(std::string(1, static_cast<char>(c))));
+    }
+}
 
+// The full text over the explanation, with the bar that shares the height between them.
+void TFCursoTeclado::buildTextArea(QBoxLayout* layout) {
     splitter_ = new QSplitter(Qt::Vertical, this);
     splitter_->setObjectName("SplitterMemoLec");
     splitter_->setChildrenCollapsible(false);
@@ -177,12 +129,10 @@ void TFCursoTeclado::build() {
     panelExplicacion_->setObjectName("PanelExplicacion");
     auto* explLayout = new QVBoxLayout(panelExplicacion_);
     explLayout->setContentsMargins(12, 6, 12, 6);
-    labelExplicacion_ = new QLabel(panelExplicacion_);
-    labelExplicacion_->setObjectName("LabelExplicacion");
-    labelExplicacion_->setTextFormat(Qt::PlainText);
+    labelExplicacion_ =
+        keyboardCourseLabel(panelExplicacion_, "LabelExplicacion", {}, keyboardCourseArial(14, false));
     labelExplicacion_->setWordWrap(true);
     labelExplicacion_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    labelExplicacion_->setFont(arial(14, false));
     explLayout->addWidget(labelExplicacion_);
     splitter_->addWidget(panelMemoLec_);
     splitter_->addWidget(panelExplicacion_);
@@ -194,188 +144,57 @@ void TFCursoTeclado::build() {
         "Arrastre esta barra de separación para distribuir el espacio entre la lección y las explicaciones"));
     setBackground(handle, fromWindowsColor(kDragBarColor));
     layout->addWidget(splitter_, 1);
+}
 
+void TFCursoTeclado::buildStatusBar(QBoxLayout* layout) {
     auto* status = new QFrame(this);
     status->setObjectName("StatusBar");
     status->setFrameShape(QFrame::StyledPanel);
     status->setFixedHeight(24);
     auto* statusLayout = new QHBoxLayout(status);
     statusLayout->setContentsMargins(6, 0, 6, 0);
-    panelUsuario_ = label(status, "PanelUsuario", {}, arial(12, false));
+    const QFont font = keyboardCourseArial(12, false);
+    panelUsuario_ = keyboardCourseLabel(status, "PanelUsuario", {}, font);
     panelUsuario_->setText("Usuario:");
-    panelTiempoUso_ = label(status, "PanelTiempoUso", {}, arial(12, false));
-    panelInformacion_ = label(status, "PanelInformacion", {}, arial(12, false));
+    panelTiempoUso_ = keyboardCourseLabel(status, "PanelTiempoUso", {}, font);
+    panelInformacion_ = keyboardCourseLabel(status, "PanelInformacion", {}, font);
     statusLayout->addWidget(panelUsuario_, 2);
     statusLayout->addWidget(panelTiempoUso_, 2);
     statusLayout->addWidget(panelInformacion_, 1);
     layout->addWidget(status);
-
-    buildMenus(menuBar_);
-    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
-    setFocusPolicy(Qt::StrongFocus);
-    keys_ = new ApplicationTypingKeys(
-        this, [this](int ch) { FormKeyPress(ch); }, [this](int vk) { FormKeyUp(vk); });
-    const QFontMetrics fm(panelLinea_->lineFont());
-    for (int c = 0; c < 256; ++c) {
-        charWidths_[static_cast<size_t>(c)] =
-            fm.horizontalAdvance(toQString(std::string(1, static_cast<char>(c))));
-    }
 }
 
-void TFCursoTeclado::buildHeader(QWidget* header) {
-    auto* logo = new HeaderLogo(header);
-    logo->setObjectName("ImageLogo");
-    logo->setGeometry(14, 14, 62, 62);
-    labelTitulo_ = label(header, "LabelTitulo", {88, 12, 230, 34}, arial(28, true));
-    labelTitulo_->setText("Teclora");
-    labelCurso_ = label(header, "LabelCurso", {88, 50, 240, 40}, arial(11, false));
-    labelCurso_->setWordWrap(true);
-    labelCurso_->setText(QString("CursoTeclora.Teclado %1 %2 (comp. 9.0)").arg(kVersionText, kBuildText));
-    const QFont stats = arial(15, true);
-    labelTema_ = label(header, "LabelInformacionTemax", {340, 6, 250, 20}, stats);
-    labelAciertos_ = label(header, "LabelNAciertosX", {340, 28, 250, 20}, stats);
-    labelErrores_ = label(header, "LabelNErroresX", {340, 50, 250, 20}, stats);
-    labelPulsaciones_ = label(header, "LabelPulsacionesMinutoX", {340, 72, 250, 20}, stats);
-    labelPorcentajeErrores_ = label(header, "LabelPorcentajeErroresX", {610, 6, 270, 20}, stats);
-    panelProgresoErrores_ = bar(header, "PanelProgresoErrores", "ShapeProgresoErrores", {610, 28, 260, 12},
-                                QColor(0xE0, 0x30, 0x30), &shapeProgresoErrores_);
-    labelPorcentajeLeccion_ = label(header, "LabelPorcentajeLeccionX", {610, 50, 270, 20}, stats);
-    panelProgresoLeccion_ = bar(header, "PanelProgresoLeccion", "ShapeProgresoLeccion", {610, 72, 260, 12},
-                                QColor(0x30, 0xA0, 0x40), &shapeProgresoLeccion_);
-    imgCara_ = new FaceView(header);
-    imgCara_->setObjectName("ImgCaraX");
-    imgCara_->setGeometry(900, 12, 72, 72);
-    labelError_ = label(header, "LabelErrorX", {340, 96, 670, 22}, courierFont(16));
-    setTextColour(labelError_, Qt::red);
-    labelError_->hide();
-}
-
-QAction* TFCursoTeclado::check(QMenu* menu, const char* name, const char* caption, bool* option) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, option](bool on) {
-        *option = on;
+KeyboardCourseCommands TFCursoTeclado::menuCommands() {
+    const auto optionsChanged = [this] {
         applyOptions();
         storeOptions();
-    });
-    return a;
-}
-
-void TFCursoTeclado::buildMenus(QMenuBar* menuBar) {
-    const auto item = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
-        QAction* a = menu->addAction(QString::fromUtf8(caption));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
     };
-    mnuCurso_ = menuBar->addMenu(" Lecciones  ");
-    mnuCurso_->setObjectName("MnuCurso");
-    QMenu* own = mnuCurso_->addMenu("  Sus Lecciones  ");
-    own->setObjectName("MnuSusLecciones");
-    item(own, "TemaPropio", "Abrir archivo txt ...", [this] { TemaPropioClick(); });
-    item(own, "MnuGeneradorTemas", "Generador de lecciones...", [this] { MnuGeneradorTemasClick(); });
-    QMenu* save = mnuCurso_->addMenu(QString::fromUtf8("  Guardar-Cargar Posición  "));
-    save->setObjectName("MnuGuardarCargar");
-    mnuGuardar_ = item(save, "MnuGuardar",
-                       "Guardar lo que llevas hecho en esta lección para poder continuar en otro momento...",
-                       [this] { MnuGuardarClick(); });
-    item(save, "MnuCargar", "Continuar con una lección previamente guardada...",
-         [this] { MnuCargarClick(); });
-    mnuCurso_->addSeparator();
-    auto* temas = new QActionGroup(this);
-    for (int n = 1; n <= kKeyboardCourseTemaItems; ++n) {
-        QAction* a = mnuCurso_->addAction(QString("Tema %1").arg(n));
-        a->setObjectName(n < kKeyboardCourseTemaItems ? QString("Tema%1").arg(n) : QString("Tema201"));
-        a->setCheckable(true);
-        a->setData(n);
-        temas->addAction(a);
-        connect(a, &QAction::triggered, this, [this, n] { TemaClick(n); });
-        temaItems_[static_cast<size_t>(n - 1)] = a;
-    }
-    temaItems_[0]->setChecked(true);
-    mnuCurso_->addSeparator();
-    item(mnuCurso_, "MnuSalir", "Salir del curso", [this] { close(); });
-
-    mnuConfiguracion_ = menuBar->addMenu("  Opciones  ");
-    mnuConfiguracion_->setObjectName("MnuConfiguracion");
-    QMenu* m = mnuConfiguracion_;
-    item(m, "MnuColorFondoVentana", "Color del fondo de la ventana",
-         [this] { chooseColor(&options_.windowBackground); });
-    item(m, "MnuColorEstadistica", "Color de la información estadística",
-         [this] { chooseColor(&options_.labelsColor); });
-    m->addSeparator();
-    mnuTeclado_ = m->addAction("Ver teclado en pantalla");
-    mnuTeclado_->setObjectName("mnuTeclado");
-    mnuTeclado_->setCheckable(true);
-    connect(mnuTeclado_, &QAction::triggered, this, [this](bool on) { showGuide(Guide::Keyboard, on); });
-    mnuManos_ = m->addAction("Ver manos en pantalla");
-    mnuManos_->setObjectName("mnuManos");
-    mnuManos_->setCheckable(true);
-    connect(mnuManos_, &QAction::triggered, this, [this](bool on) { showGuide(Guide::Hands, on); });
-    mnuTecladoColorines_ = check(m, "mnuTecladoColorines", "Diferenciar teclas de cada dedo con colores",
-                                 &options_.fingerColours);
-    m->addSeparator();
-    auto* views = new QActionGroup(this);
-    const char* viewNames[3][2] = {{"MnuTextoFijo", "Línea de texto"},
-                                   {"MnuTextoMovil", "Línea de texto con lupa"},
-                                   {"MnuTextoCompleto", "Texto completo"}};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = m->addAction(QString::fromUtf8(viewNames[i][1]));
-        a->setObjectName(viewNames[i][0]);
-        a->setCheckable(true);
-        views->addAction(a);
-        const auto view = static_cast<KeyboardCourseView>(i);
-        connect(a, &QAction::triggered, this, [this, view] { SelectView(view); });
-        viewItems_[static_cast<size_t>(i)] = a;
-    }
-    m->addSeparator();
-    QMenu* fixed = m->addMenu(QString::fromUtf8("Opciones de línea de texto"));
-    fixed->setObjectName("MnuOpcionesTextoFijo");
-    mnuLetraResaltada_ =
-        check(fixed, "MnuLetraResaltada", "Letra Resaltada Visible", &options_.letterVisible);
-    mnuApuntador_ = check(fixed, "MnuApuntador", "Apuntador Visible", &options_.pointerVisible);
-    mnuEfectoCaida_ = check(fixed, "MnuEfectoCaida", "Efecto caida de letras", &options_.fallingLetters);
-    item(fixed, "MnuColorTexto", "Color del texto", [this] { chooseColor(&options_.textColor); });
-    item(fixed, "MnuColorFondo", "Color del fondo", [this] { chooseColor(&options_.background); });
-    QMenu* lupa = m->addMenu(QString::fromUtf8("Opciones de línea de texto con lupa"));
-    lupa->setObjectName("MnuOpcionesTextoMovil");
-    item(lupa, "MnuColorLupa", "Color de la lupa", [this] { chooseColor(&options_.magnifierColor); });
-    item(lupa, "MnuColorLetraLupa", "Color de la letra en la lupa",
-         [this] { chooseColor(&options_.magnifierLetterColor); });
-    item(lupa, "MnuFormaLupa", "Forma de la lupa", [this] { chooseShape(); });
-    item(lupa, "MnuColorTextoN", "Color del texto", [this] { chooseColor(&options_.restColor); });
-    item(lupa, "MnuColorFondoN", "Color del fondo",
-         [this] { chooseColor(&options_.magnifierLineBackground); });
-    QMenu* full = m->addMenu("Opciones de texto completo");
-    full->setObjectName("MnuOpcionesTextoCompleto");
-    item(full, "MnuTipoLetra", "Tipo de letra...", [this] { chooseFont(); });
-    item(full, "MnuColorFondoCompleto", "Color de fondo...",
-         [this] { chooseColor(&options_.fullBackground); });
-    mnuColorSeleccion_ = full->addAction(QString::fromUtf8("Color/Selección"));
-    mnuColorSeleccion_->setObjectName("MnuColorSeleccion");
-    mnuColorSeleccion_->setCheckable(true);
-    mnuColorSeleccion_->setChecked(true);
-    connect(mnuColorSeleccion_, &QAction::triggered, this, [this](bool on) {
-        richView_ = on;
-        applyOptions();
-    });
-    viewMenus_ = {fixed, lupa, full};
-
-    QAction* autor = menuBar->addAction("Autor");
-    autor->setObjectName("MnuAutor");
-    connect(autor, &QAction::triggered, this, [this] { windows_.acercaAzul().exec(); });
-    QAction* pausa = menuBar->addAction("  PAUSA  ");
-    pausa->setObjectName("MnuPausa");
-    connect(pausa, &QAction::triggered, this, [this] { MnuPausaClick(); });
-
-    // Opening either menu stops the seconds; the next key starts them again.
-    for (QMenu* top : {mnuCurso_, mnuConfiguracion_}) {
-        connect(top, &QMenu::aboutToShow, this, [this] {
-            course_.stopClock();
-            syncTimers();
-        });
-    }
+    return {
+        .temaPropio = [this] { TemaPropioClick(); },
+        .generadorTemas = [this] { MnuGeneradorTemasClick(); },
+        .guardar = [this] { MnuGuardarClick(); },
+        .cargar = [this] { MnuCargarClick(); },
+        .salir = [this] { close(); },
+        .autor = [this] { windows_.acercaAzul().exec(); },
+        .pausa = [this] { MnuPausaClick(); },
+        .tema = [this](int n) { TemaClick(n); },
+        .chooseColor = [this](WindowsColor* option) { chooseColor(option); },
+        .chooseFont = [this] { chooseFont(); },
+        .chooseShape = [this] { chooseShape(); },
+        .showGuide = [this](Guide guide, bool shown) { showGuide(guide, shown); },
+        .selectView = [this](KeyboardCourseView view) { SelectView(view); },
+        .colourSelection =
+            [this](bool coloured) {
+                richView_ = coloured;
+                applyOptions();
+            },
+        .optionTicked = optionsChanged,
+        .menuOpened =
+            [this] {
+                course_.stopClock();
+                syncTimers();
+            },
+    };
 }
 
 // ---- Showing ----
@@ -411,12 +230,8 @@ void TFCursoTeclado::hideEvent(QHideEvent* e) {
 }
 
 void TFCursoTeclado::FormShow() {
-    const IniFile file(optionsFileName());
-    if (const auto problem = file.problem()) {
-        services_.dialogs.ShowMessageBox(
-            settingsFileMessage(true, file.path(), *problem, services_.context.language.value()),
-            MessageKind::Warning);
-    }
+    const IniFile file =
+        openCourseSettings(optionsFileName(), services_.dialogs, services_.context.language.value());
     options_ = readKeyboardCourseOptions(file, options_);
     stored_ = options_;
     applyOptions();
@@ -429,23 +244,15 @@ void TFCursoTeclado::FormShow() {
 }
 
 void TFCursoTeclado::updateMenus() {
-    const int count = course_.lessonCount();
-    // Items past the set's last lesson would only load an empty text.
-    for (int n = 1; n <= kKeyboardCourseTemaItems; ++n)
-        temaItems_[static_cast<size_t>(n - 1)]->setEnabled(n <= count);
-    if (course_.tema() >= 1 && course_.tema() <= kKeyboardCourseTemaItems)
-        temaItems_[static_cast<size_t>(course_.tema() - 1)]->setChecked(true);
-    mnuGuardar_->setVisible(course_.typingTema());
+    menus_->showCourse(course_.lessonCount(), course_.tema(), course_.typingTema());
 }
 
 void TFCursoTeclado::applyOptions() {
     const auto c = [](WindowsColor w) { return fromWindowsColor(w); };
     setBackground(this, c(options_.windowBackground));
-    for (QLabel* l : {labelTema_, labelAciertos_, labelErrores_, labelPulsaciones_, labelPorcentajeErrores_,
-                      labelPorcentajeLeccion_, labelExplicacion_, panelUsuario_, panelTiempoUso_,
-                      panelInformacion_, labelCurso_, labelTitulo_}) {
-        setTextColour(l, c(options_.labelsColor));
-    }
+    QList<QLabel*> labels = header_->statisticsLabels();
+    labels << labelExplicacion_ << panelUsuario_ << panelTiempoUso_ << panelInformacion_;
+    for (QLabel* l : labels) setTextColour(l, c(options_.labelsColor));
     panelLinea_->setLook({c(options_.textColor), c(options_.background), options_.letterVisible,
                           options_.pointerVisible, options_.fallingLetters});
     panelLineaNueva_->setLook({c(options_.magnifierLineBackground), c(options_.typedPartColor),
@@ -462,15 +269,7 @@ void TFCursoTeclado::applyOptions() {
     richLec_->setVisible(richView_);
     memoLec_->setVisible(!richView_);
 
-    mnuLetraResaltada_->setChecked(options_.letterVisible);
-    mnuApuntador_->setChecked(options_.pointerVisible);
-    mnuEfectoCaida_->setChecked(options_.fallingLetters);
-    mnuTeclado_->setChecked(options_.keyboardGuide);
-    mnuManos_->setChecked(options_.handsGuide);
-    mnuTecladoColorines_->setChecked(options_.fingerColours);
-    const auto view = static_cast<size_t>(options_.view);
-    viewItems_[view]->setChecked(true);
-    for (size_t i = 0; i < 3; ++i) viewMenus_[i]->setEnabled(i == view);
+    menus_->showOptions(options_);
     panelLinea_->setVisible(options_.view == KeyboardCourseView::Fixed);
     panelLineaNueva_->setVisible(options_.view == KeyboardCourseView::Magnifier);
     const bool fullView = options_.view == KeyboardCourseView::Full;
@@ -486,14 +285,9 @@ void TFCursoTeclado::applyOptions() {
 }
 
 void TFCursoTeclado::storeOptions() {
-    IniFile file(optionsFileName());
-    if (!writeKeyboardCourseOptions(file, options_, &stored_)) {
-        services_.dialogs.ShowMessageBox(
-            settingsFileMessage(false, file.path(), file.lastError(), services_.context.language.value()),
-            MessageKind::Error);
-        return;
-    }
-    stored_ = options_;
+    const auto write = [this](IniFile& file) { return writeKeyboardCourseOptions(file, options_, &stored_); };
+    if (saveCourseSettings(optionsFileName(), services_.dialogs, services_.context.language.value(), write))
+        stored_ = options_;
 }
 
 void TFCursoTeclado::chooseColor(WindowsColor* option) {
@@ -728,28 +522,16 @@ void TFCursoTeclado::refreshLine() {
             (richView_ ? richLec_ : memoLec_)->setOffset(course_.offset());
             break;
     }
-    labelError_->setVisible(course_.errorShown());
-    if (course_.errorShown()) labelError_->setText(toQString(course_.errorText()));
+    header_->showError(course_.errorShown(), course_.errorText());
     moveGuides();
 }
 
 void TFCursoTeclado::refreshStats() {
-    const KeyboardCourseStats s = course_.stats();
-    labelTema_->setText(toQString(s.tema));
-    labelAciertos_->setText(toQString(s.hits));
-    labelErrores_->setText(toQString(s.errors));
-    labelPorcentajeErrores_->setText(toQString(s.errorPercent));
-    labelPorcentajeLeccion_->setText(toQString(s.lessonPercent));
-    const auto fill = [](QFrame* panel, QFrame* shape, int pct) {
-        shape->resize(pct * (panel->width() - 2) / 100, shape->height());
-    };
-    fill(panelProgresoErrores_, shapeProgresoErrores_, s.errorPct);
-    fill(panelProgresoLeccion_, shapeProgresoLeccion_, s.lessonPct);
-    imgCara_->setSmiling(s.smiling);
+    header_->showStats(course_.stats());
 }
 
 void TFCursoTeclado::refreshTimes() {
-    labelPulsaciones_->setText(toQString(course_.speedText()));
+    header_->showSpeed(course_.speedText());
     panelTiempoUso_->setText(toQString(course_.timeText()));
 }
 

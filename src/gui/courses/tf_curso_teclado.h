@@ -2,7 +2,9 @@
 #pragma once
 // TFCursoTeclado: the keyboard course window. The learner types the Temas of the current lesson set, an
 // own file or a generated theme in one of three views; the rules live in core/courses/keyboard_course.h,
-// the options file in core/courses/keyboard_course_options.h.
+// the options file in core/courses/keyboard_course_options.h. Its parts are the menus
+// (KeyboardCourseMenus), the header with the figures (KeyboardCourseHeader) and the three views of the
+// text (keyboard_course_views.h); the window wires them and keeps the handlers.
 
 #include <QDialog>
 #include <QTimer>
@@ -11,15 +13,14 @@
 
 #include "core/courses/keyboard_course.h"
 #include "core/courses/keyboard_course_options.h"
+#include "gui/courses/keyboard_course_header.h"
+#include "gui/courses/keyboard_course_menus.h"
 #include "gui/guides/guide_host.h"
 
-class QAction;
-class QLabel;
-class QMenu;
-class QMenuBar;
+class QBoxLayout;
 class QFrame;
+class QLabel;
 class QSplitter;
-class QStackedWidget;
 
 namespace teclora {
 
@@ -27,11 +28,9 @@ struct WindowServices;
 class Windows;
 class GuideCalls;
 class ApplicationTypingKeys;
-class GradientBox;
 class FixedLineView;
 class MagnifierLineView;
 class FullTextView;
-class FaceView;
 class TFFormaLupa;
 
 class TFCursoTeclado : public QDialog, public GuideCourseWindow, public GuideKeyTarget {
@@ -80,10 +79,10 @@ class TFCursoTeclado : public QDialog, public GuideCourseWindow, public GuideKey
 
   private:
     void build();
-    void buildHeader(QWidget* header);
-    void buildMenus(QMenuBar* bar);
+    KeyboardCourseCommands menuCommands();
+    void buildTextArea(QBoxLayout* layout);
+    void buildStatusBar(QBoxLayout* layout);
     void FormShow();
-    QAction* check(QMenu* menu, const char* name, const char* caption, bool* option);
     void chooseColor(WindowsColor* option);
     void chooseFont();
     void chooseShape();
@@ -119,36 +118,9 @@ class TFCursoTeclado : public QDialog, public GuideCourseWindow, public GuideKey
     ApplicationTypingKeys* keys_ = nullptr;
     std::unique_ptr<TFFormaLupa> formaLupa_;
 
-    QMenuBar* menuBar_ = nullptr;
-    QMenu* mnuCurso_ = nullptr;
-    QMenu* mnuConfiguracion_ = nullptr;
-    QAction* mnuGuardar_ = nullptr;
-    std::array<QAction*, kKeyboardCourseTemaItems> temaItems_{};
-    QAction* mnuTeclado_ = nullptr;
-    QAction* mnuManos_ = nullptr;
-    QAction* mnuTecladoColorines_ = nullptr;
-    std::array<QAction*, 3> viewItems_{};
-    std::array<QMenu*, 3> viewMenus_{};
-    QAction* mnuLetraResaltada_ = nullptr;
-    QAction* mnuApuntador_ = nullptr;
-    QAction* mnuEfectoCaida_ = nullptr;
-    QAction* mnuColorSeleccion_ = nullptr;
-
-    GradientBox* panelTitulo_ = nullptr;
-    QLabel* labelCurso_ = nullptr;
-    QLabel* labelTitulo_ = nullptr;
-    QLabel* labelTema_ = nullptr;
-    QLabel* labelAciertos_ = nullptr;
-    QLabel* labelErrores_ = nullptr;
-    QLabel* labelPulsaciones_ = nullptr;
-    QLabel* labelPorcentajeErrores_ = nullptr;
-    QLabel* labelPorcentajeLeccion_ = nullptr;
-    QFrame* panelProgresoErrores_ = nullptr;
-    QFrame* shapeProgresoErrores_ = nullptr;
-    QFrame* panelProgresoLeccion_ = nullptr;
-    QFrame* shapeProgresoLeccion_ = nullptr;
-    FaceView* imgCara_ = nullptr;
-    QLabel* labelError_ = nullptr;
+    // The parts, built on the first show.
+    KeyboardCourseMenus* menus_ = nullptr;
+    KeyboardCourseHeader* header_ = nullptr;
     FixedLineView* panelLinea_ = nullptr;
     MagnifierLineView* panelLineaNueva_ = nullptr;
     QSplitter* splitter_ = nullptr;

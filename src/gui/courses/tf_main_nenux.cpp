@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/courses/tf_main_nenux.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
@@ -21,6 +19,7 @@
 #include "gui/app/windows.h"
 #include "gui/common/widget_colours.h"
 #include "gui/courses/children_art.h"
+#include "gui/courses/children_course_menus.h"
 #include "gui/courses/children_widgets.h"
 #include "gui/foundation/dialogs.h"
 #include "gui/foundation/typing_keys.h"
@@ -33,9 +32,6 @@
 namespace teclora {
 namespace {
 
-// The option items carry these tags so that they never match a lesson number.
-constexpr int kViewTag = 1000;
-constexpr int kOptionTag = 3000;
 constexpr int kMinimumWidth = 1024;
 constexpr int kMinimumHeight = 600;
 // The explanation's design size, and the smallest it is set in to show whole.
@@ -143,105 +139,29 @@ void TFMainNenux::build() {
     words_ = new ChildrenWordView(stage_);
     words_->setObjectName("LabelPalabra");
     applyColors();
-    buildMenus();
+    menus_ = new ChildrenCourseMenus(menuBar_, services_.context.feedback.childrenSound, windows_ != nullptr,
+                                     menuCommands());
 }
 
-QAction* TFMainNenux::addCheck(QMenu* menu, const char* name, const QString& text, bool checked) {
-    QAction* a = menu->addAction(text);
-    a->setObjectName(name);
-    a->setCheckable(true);
-    a->setChecked(checked);
-    return a;
-}
-
-void TFMainNenux::buildMenus() {
-    QMenu* trainer = menuBar_->addMenu(utf8ToQString("   Entrenador Personal   "));
-    trainer->setObjectName("MnuEntrenador");
-    for (int n = 1; n <= kTrainerLessonCount; ++n) {
-        const QByteArray name = "MnuLec" + QByteArray::number(n);
-        QAction* a =
-            addCheck(trainer, name.constData(), utf8ToQString("Lección ") + QString::number(n), false);
-        a->setData(n);
-        lessonItems_[n] = a;
-        connect(a, &QAction::triggered, this, [this, n] { MnuLec1Click(n); });
-    }
-    trainer->addSeparator();
-    QAction* end = trainer->addAction(utf8ToQString("Terminar"));
-    end->setObjectName("MnuTerminar");
-    connect(end, &QAction::triggered, this, [this] { close(); });
-
-    QMenu* classic = menuBar_->addMenu(utf8ToQString("   Curso clásico   "));
-    classic->setObjectName("MnuCursoClasico");
-    for (int n = 1; n <= kChildrenClassicLessons; ++n) {
-        const QByteArray name = "MnuLecFij" + QByteArray::number(n);
-        QAction* a =
-            addCheck(classic, name.constData(), utf8ToQString("Lección ") + QString::number(n), false);
-        a->setData(kChildrenClassicBase + n);
-        lessonItems_[kChildrenClassicBase + n] = a;
-        connect(a, &QAction::triggered, this, [this, n] { MnuLecFijClick(n); });
-    }
-
-    QMenu* options = menuBar_->addMenu(utf8ToQString("   Opciones   "));
-    options->setObjectName("MnuOpciones");
-    QMenu* colours = options->addMenu(utf8ToQString("Colores"));
-    colours->setObjectName("MnuColores");
-    const auto colourItem = [&](const char* name, const char* text, void (TFMainNenux::*handler)()) {
-        QAction* a = colours->addAction(utf8ToQString(text));
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
+ChildrenCourseCommands TFMainNenux::menuCommands() {
+    return {
+        .trainerLesson = [this](int n) { MnuLec1Click(n); },
+        .classicLesson = [this](int n) { MnuLecFijClick(n); },
+        .game = [this](int game) { MnuJuegoClick(game); },
+        .terminar = [this] { close(); },
+        .colorFondo = [this] { MnuColorFondoClick(); },
+        .colorTextoEscrito = [this] { MnuColorTextoEscritoClick(); },
+        .colorTextoACopiar = [this] { MnuColorTextoACopiarClick(); },
+        .colorExplicaciones = [this] { MnuColorExplicacionesClick(); },
+        .conSonido = [this] { MnuConSonidoClick(); },
+        .mayusculas = [this] { mnuMayusculasClick(); },
+        .verManos = [this] { MnuVerManosClick(); },
+        .verTeclado = [this] { MnuVerTecladoClick(); },
+        .noVer = [this] { MnuNoVerClick(); },
+        .abrirTxt = [this] { MnuAbrirTxtClick(); },
+        .estadisticas = [this] { MnuEstadisticasClick(); },
+        .acercaDe = [this] { MnuAcercaDeClick(); },
     };
-    colourItem("MnuColorFondo", "Color del fondo de la ventana", &TFMainNenux::MnuColorFondoClick)
-        ->setVisible(false);
-    colourItem("MnuColorTextoEscrito", "Color del texto escrito", &TFMainNenux::MnuColorTextoEscritoClick);
-    colourItem("MnuColorTextoACopiar", "Color del texto a copiar", &TFMainNenux::MnuColorTextoACopiarClick);
-    colourItem("MnuColorExplicaciones", "Color de las explicaciones",
-               &TFMainNenux::MnuColorExplicacionesClick);
-    mnuConSonido_ = addCheck(options, "MnuConSonido", utf8ToQString("Con sonido"),
-                             services_.context.feedback.childrenSound);
-    mnuConSonido_->setData(kOptionTag);
-    connect(mnuConSonido_, &QAction::triggered, this, [this] { MnuConSonidoClick(); });
-    options->addSeparator();
-    mnuMayusculas_ = addCheck(options, "mnuMayusculas", utf8ToQString("Todas en Mayúsculas"), true);
-    mnuMayusculas_->setData(kOptionTag);
-    connect(mnuMayusculas_, &QAction::triggered, this, [this] { mnuMayusculasClick(); });
-    options->addSeparator();
-    auto* views = new QActionGroup(this);
-    mnuVerManos_ = addCheck(options, "MnuVerManos", utf8ToQString("Ver manos"), true);
-    mnuVerTeclado_ = addCheck(options, "MnuVerTeclado", utf8ToQString("Ver teclado"), false);
-    mnuNoVer_ = addCheck(options, "MnuNoVer", utf8ToQString("No ver ni manos ni teclado"), false);
-    for (QAction* a : {mnuVerManos_, mnuVerTeclado_, mnuNoVer_}) {
-        a->setData(kViewTag);
-        views->addAction(a);
-    }
-    connect(mnuVerManos_, &QAction::triggered, this, [this] { MnuVerManosClick(); });
-    connect(mnuVerTeclado_, &QAction::triggered, this, [this] { MnuVerTecladoClick(); });
-    connect(mnuNoVer_, &QAction::triggered, this, [this] { MnuNoVerClick(); });
-
-    QMenu* games = menuBar_->addMenu(utf8ToQString("   Juegos   "));
-    games->setObjectName("MnuJuegos");
-    const char* gameItems[3][2] = {{"MnuJuegoAgua", "Juego Lluvia de letras"},
-                                   {"MnuLetraNavegante", "Juego de la letra navegante..."},
-                                   {"MnuLetraEscurridiza", "Juego de la letra escurridiza..."}};
-    for (int i = 0; i < 3; ++i) {
-        QAction* a = games->addAction(utf8ToQString(gameItems[i][1]));
-        a->setObjectName(gameItems[i][0]);
-        a->setEnabled(windows_ != nullptr);
-        connect(a, &QAction::triggered, this, [this, i] { MnuJuegoClick(i); });
-    }
-
-    QMenu* teacher = menuBar_->addMenu(utf8ToQString("   COSAS DEL PROFE   "));
-    teacher->setObjectName("MnuProfe");
-    QAction* file = teacher->addAction(utf8ToQString("Practicar con archivos de texto"));
-    file->setObjectName("MnuAbrirTxt");
-    connect(file, &QAction::triggered, this, [this] { MnuAbrirTxtClick(); });
-    QAction* stats = teacher->addAction(utf8ToQString("Estadísticas de la lección..."));
-    stats->setObjectName("MnuEstadisticas");
-    connect(stats, &QAction::triggered, this, [this] { MnuEstadisticasClick(); });
-    teacher->addSeparator();
-    QAction* about = teacher->addAction(utf8ToQString("Acerca de..."));
-    about->setObjectName("MnuAcercaDe");
-    connect(about, &QAction::triggered, this, [this] { MnuAcercaDeClick(); });
 }
 
 void TFMainNenux::play(std::string_view sound) {
@@ -253,7 +173,7 @@ void TFMainNenux::message(const std::string& cp1252) {
 }
 
 bool TFMainNenux::allCapitals() const {
-    return mnuMayusculas_ == nullptr || mnuMayusculas_->isChecked();
+    return menus_ == nullptr || menus_->mnuMayusculas->isChecked();
 }
 
 bool TFMainNenux::handsShown() const {
@@ -382,13 +302,9 @@ void TFMainNenux::stopTimers() {
         t->stop();
 }
 
-void TFMainNenux::setLessonTick(int tag, bool ticked) {
-    if (auto it = lessonItems_.find(tag); it != lessonItems_.end()) it->second->setChecked(ticked);
-}
-
 void TFMainNenux::chooseLesson(int previous, const std::string& explanation) {
-    setLessonTick(previous, false);
-    setLessonTick(course_.lesson(), true);
+    menus_->setLessonTick(previous, false);
+    menus_->setLessonTick(course_.lesson(), true);
     setExplanation(explanation);
     play(kChildrenSoundYes);
     NuevaPalabra();
@@ -419,7 +335,7 @@ void TFMainNenux::MnuAbrirTxtClick() {
     request.mustExist = true;
     const std::optional<QString> chosen = services_.dialogs.openFile(request);
     if (!chosen) return;
-    setLessonTick(course_.lesson(), false);
+    menus_->setLessonTick(course_.lesson(), false);
     // A file that cannot be read gives an empty text, which is finished at once.
     const std::string text = DecodeUtf8Text(ReadTextFile(chosen->toStdString()));
     setExplanation(course_.startFile(fromQString(*chosen), text));
@@ -596,7 +512,7 @@ void TFMainNenux::MnuColorExplicacionesClick() {
 
 void TFMainNenux::MnuConSonidoClick() {
     build();
-    services_.context.feedback.childrenSound = mnuConSonido_->isChecked();
+    services_.context.feedback.childrenSound = menus_->mnuConSonido->isChecked();
 }
 
 void TFMainNenux::mnuMayusculasClick() {
@@ -606,7 +522,7 @@ void TFMainNenux::mnuMayusculasClick() {
 
 void TFMainNenux::MnuVerManosClick() {
     build();
-    mnuVerManos_->setChecked(true);
+    menus_->mnuVerManos->setChecked(true);
     panelTeclado_->hide();
     imgManos_->show();
     if (!course_.word().empty()) MoverLetraResaltada();
@@ -615,7 +531,7 @@ void TFMainNenux::MnuVerManosClick() {
 
 void TFMainNenux::MnuVerTecladoClick() {
     build();
-    mnuVerTeclado_->setChecked(true);
+    menus_->mnuVerTeclado->setChecked(true);
     panelTeclado_->show();
     panelTeclado_->raise();
     imgManos_->hide();
@@ -624,7 +540,7 @@ void TFMainNenux::MnuVerTecladoClick() {
 
 void TFMainNenux::MnuNoVerClick() {
     build();
-    mnuNoVer_->setChecked(true);
+    menus_->mnuNoVer->setChecked(true);
     panelTeclado_->hide();
     imgManos_->hide();
     ApagarDedos();

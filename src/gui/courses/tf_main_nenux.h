@@ -10,11 +10,10 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <map>
 
 #include "core/courses/children_course.h"
+#include "gui/courses/children_course_menus.h"
 
-class QAction;
 class QLabel;
 class QMenuBar;
 
@@ -85,11 +84,9 @@ class TFMainNenux : public QDialog {
     void goAway();
     void comeBack();
     void build();
-    void buildMenus();
-    QAction* addCheck(QMenu* menu, const char* name, const QString& text, bool checked);
+    ChildrenCourseCommands menuCommands();
     void play(std::string_view sound);
     void message(const std::string& cp1252);
-    void setLessonTick(int tag, bool ticked);
     // The common end of choosing a lesson: the menu ticks, the explanation, "SI" and the first word.
     void chooseLesson(int previous, const std::string& explanation);
     void NuevaPalabra();
@@ -135,12 +132,7 @@ class TFMainNenux : public QDialog {
     ExplanationPlace explanationPlace_;
     ChildrenKeyboardPanel* panelTeclado_ = nullptr;
 
-    std::map<int, QAction*> lessonItems_;  // by tag: 1..11 and 101..120
-    QAction* mnuConSonido_ = nullptr;
-    QAction* mnuMayusculas_ = nullptr;
-    QAction* mnuVerManos_ = nullptr;
-    QAction* mnuVerTeclado_ = nullptr;
-    QAction* mnuNoVer_ = nullptr;
+    ChildrenCourseMenus* menus_ = nullptr;  // built with the window
 
     QColor background_{Qt::white};
     QColor typedColor_{Qt::blue};
