@@ -83,6 +83,53 @@ TEST(RtfToText, BodyTextWithoutTablesFieldsAndPictures) {
                                         "llaves { } y barra \\", cp("€ euro")}));
 }
 
+// What each control word, control symbol and group gives, one document body a case (CP1252 bytes).
+TEST(RtfToText, ControlWordsTable) {
+    struct Case {
+        const char* body;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a\\par b\\line c", "a\rb\rc"},
+        {"\\cell\\sect\\page", "\r\r\r"},
+        {"a\\\nb", "a\rb"},  // backslash and newline: a paragraph
+        {"a\r\nb", "ab"},    // a bare newline is no text
+        {"\\tab", "\t"},
+        {"\\emdash\\endash\\bullet", "\x97\x96\x95"},
+        {"\\lquote x\\rquote \\ldblquote y\\rdblquote", "\x91x\x92\x93y\x94"},
+        {"\\{\\}\\\\", "{}\\"},
+        {"\\~\\_", " -"},
+        {"a\\-b\\|c", "abc"},
+        {"\\'e9\\'C1", "\xe9\xc1"},
+        {"\\'4g", "4g"},        // an incomplete escape shows nothing
+        {"\\u233?x", "\xe9x"},  // the fallback after \uN is dropped
+        {"\\u8364\\'80 euro", "\x80 euro"},
+        {"\\uc0\\u233 x", "\xe9x"},
+        {"\\uc2\\u233 ab c", "\xe9 c"},
+        {"{\\uc2}\\u233 ab",
+         "\xe9"
+         "b"},                // \ucN lasts to the end of its group
+        {"\\u-3913 ?", "?"},  // a character outside CP1252
+        {"\\u0 xy", "?y"},
+        {"\\unknown12 text", "text"},
+        {"{\\*\\unknown hidden}shown", "shown"},
+        {"{\\*\\fldinst x}{\\fldrslt y}", "y"},
+        {"{\\fonttbl{\\f0 Arial;}}body", "body"},
+        {"{\\header h\\par \\u233 x}y", "y"},
+        {"\\bin3 {}}x", "x"},  // raw bytes, even braces, are no text
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        ASSERT_EQ(rtfToText(std::string("{\\rtf1 ") + c.body + "}", text), LoadStatus::Ok) << c.body;
+        EXPECT_EQ(text, c.text) << c.body;
+    }
+    // The document ends where its outer group closes.
+    std::string text;
+    ASSERT_EQ(rtfToText("{\\rtf1 a}b", text), LoadStatus::Ok);
+    EXPECT_EQ(text, "a");
+    EXPECT_EQ(rtfToText("{\\rtf1 a\\", text), LoadStatus::Corrupt);
+}
+
 TEST(RtfToText, BrokenDocumentsAreRefused) {
     std::string text;
     EXPECT_EQ(rtfToText("hola", text), LoadStatus::Corrupt);

@@ -1,6 +1,8 @@
 #include "core/content/external_html.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "core/content/text_file.h"
 #include "core/foundation/cp1252.h"
@@ -116,6 +118,155 @@ std::size_t decodeEntity(std::string_view text, std::size_t at, std::string& out
     return 0;
 }
 
+std::string lowerCase(std::string_view name) {
+    std::string lower(name);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+// Reads a decoded page front to back: markup (comments, tags, skipped elements) and text
+// (white space folded outside <pre>, entities decoded).
+class HtmlReader {
+  public:
+    explicit HtmlReader(std::string_view page) : page_(page) { out_.reserve(page.size() / 2); }
+
+    std::string read() {
+        while (pos_ < page_.size()) {
+            if (page_[pos_] == '<') {
+                readMarkup();
+            } else {
+                readText();
+            }
+        }
+        return std::move(out_);
+    }
+
+  private:
+    void readMarkup();
+    std::size_t pastTag(std::size_t from) const;
+    void skipElement(const std::string& name);
+    void applyTag(TagKind kind, bool closing);
+    void readText();
+
+    void putPendingSpace() {
+        if (pendingSpace_) out_.push_back(' ');
+        pendingSpace_ = false;
+    }
+    void breakParagraph() {
+        out_.push_back('\r');
+        pendingSpace_ = false;
+    }
+
+    std::string_view page_;
+    std::size_t pos_ = 0;
+    std::string out_;
+    int preDepth_ = 0;
+    bool pendingSpace_ = false;
+};
+
+// At a "<": a comment, a tag, or a lone "<" that is text.
+void HtmlReader::readMarkup() {
+    const std::size_t n = page_.size();
+    if (page_.compare(pos_, 4, "<!--") == 0) {
+        const std::size_t close = page_.find("-->", pos_ + 4);
+        pos_ = close == std::string_view::npos ? n : close + 3;
+        return;
+    }
+    std::size_t j = pos_ + 1;
+    const bool closing = j < n && page_[j] == '/';
+    if (closing) ++j;
+    const std::size_t nameStart = j;
+    while (j < n && isNameChar(page_[j])) ++j;
+    if (j == nameStart && !(j < n && (page_[j] == '!' || page_[j] == '?'))) {
+        putPendingSpace();
+        out_.push_back('<');
+        ++pos_;
+        return;
+    }
+    const std::string name = lowerCase(page_.substr(nameStart, j - nameStart));
+    pos_ = pastTag(j);
+    const TagKind kind = kindOf(name);
+    if (kind == TagKind::Skipped && !closing) {
+        skipElement(name);
+    } else {
+        applyTag(kind, closing);
+    }
+}
+
+// Past the tag's ">" (a quoted attribute value may hold one), or the end of the page.
+std::size_t HtmlReader::pastTag(std::size_t from) const {
+    const std::size_t n = page_.size();
+    std::size_t j = from;
+    char quote = 0;
+    while (j < n && (quote || page_[j] != '>')) {
+        if (quote && page_[j] == quote)
+            quote = 0;
+        else if (!quote && (page_[j] == '"' || page_[j] == '\''))
+            quote = page_[j];
+        ++j;
+    }
+    return j < n ? j + 1 : n;
+}
+
+// Everything up to the matching end tag (for the head, the body's start will do).
+void HtmlReader::skipElement(const std::string& name) {
+    const std::size_t n = page_.size();
+    std::size_t stop = n;
+    for (std::size_t k = pos_; k < n; ++k) {
+        if (page_[k] != '<') continue;
+        if ((page_.compare(k, 2, "</") == 0 && startsWithNoCase(page_, k + 2, name)) ||
+            (name == "head" && startsWithNoCase(page_, k + 1, "body"))) {
+            stop = k;
+            break;
+        }
+    }
+    pos_ = stop;
+    if (name == "head" && pos_ < n && page_.compare(pos_, 2, "</") == 0) {
+        const std::size_t close = page_.find('>', pos_);
+        pos_ = close == std::string_view::npos ? n : close + 1;
+    }
+}
+
+// Blocks start and end paragraphs, a cell ends one, <pre> keeps its white space.
+void HtmlReader::applyTag(TagKind kind, bool closing) {
+    if (kind == TagKind::Block) {
+        breakParagraph();
+    } else if (kind == TagKind::Cell) {
+        if (closing) breakParagraph();
+    } else if (kind == TagKind::Pre) {
+        breakParagraph();
+        preDepth_ += closing ? (preDepth_ > 0 ? -1 : 0) : 1;
+    }
+}
+
+// One character of text, or an entity.
+void HtmlReader::readText() {
+    const char ch = page_[pos_];
+    if (preDepth_ == 0 && isSpace(ch)) {
+        pendingSpace_ = !out_.empty() && out_.back() != '\r' && out_.back() != '\t';
+        ++pos_;
+        return;
+    }
+    putPendingSpace();
+    if (ch == '&') {
+        const std::size_t used = decodeEntity(page_, pos_, out_);
+        if (used > 0) {
+            pos_ += used;
+            return;
+        }
+    }
+    if (preDepth_ > 0 && ch == '\n') {
+        out_.push_back('\r');
+    } else if (preDepth_ > 0 && ch == '\r') {
+        out_.push_back('\r');
+        if (pos_ + 1 < page_.size() && page_[pos_ + 1] == '\n') ++pos_;
+    } else {
+        out_.push_back(static_cast<unsigned char>(ch) == 0xA0 ? ' ' : ch);
+    }
+    ++pos_;
+}
+
 }  // namespace
 
 LoadStatus htmlToText(std::string_view bytes, std::string& text) {
@@ -123,105 +274,7 @@ LoadStatus htmlToText(std::string_view bytes, std::string& text) {
     std::string page;
     const LoadStatus decoded = decodeTextFile(bytes, page);
     if (decoded != LoadStatus::Ok) return decoded;
-
-    std::string out;
-    out.reserve(page.size() / 2);
-    int preDepth = 0;
-    bool pendingSpace = false;
-    std::size_t i = 0;
-    const std::size_t n = page.size();
-    auto breakParagraph = [&] {
-        out.push_back('\r');
-        pendingSpace = false;
-    };
-    while (i < n) {
-        const char ch = page[i];
-        if (ch == '<') {
-            if (page.compare(i, 4, "<!--") == 0) {
-                const std::size_t close = page.find("-->", i + 4);
-                i = close == std::string::npos ? n : close + 3;
-                continue;
-            }
-            std::size_t j = i + 1;
-            const bool closing = j < n && page[j] == '/';
-            if (closing) ++j;
-            const std::size_t nameStart = j;
-            while (j < n && isNameChar(page[j])) ++j;
-            if (j == nameStart && !(j < n && (page[j] == '!' || page[j] == '?'))) {
-                // A lone "<" is text.
-                if (pendingSpace) out.push_back(' ');
-                pendingSpace = false;
-                out.push_back('<');
-                ++i;
-                continue;
-            }
-            std::string name = std::string(page.substr(nameStart, j - nameStart));
-            for (char& c : name)
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            // The end of the tag, past quoted attribute values.
-            char quote = 0;
-            while (j < n && (quote || page[j] != '>')) {
-                if (quote && page[j] == quote)
-                    quote = 0;
-                else if (!quote && (page[j] == '"' || page[j] == '\''))
-                    quote = page[j];
-                ++j;
-            }
-            i = j < n ? j + 1 : n;
-            const TagKind kind = kindOf(name);
-            if (kind == TagKind::Skipped && !closing) {
-                // Everything up to the matching end tag (for the head, the body's start will do).
-                std::size_t stop = n;
-                for (std::size_t k = i; k < n; ++k) {
-                    if (page[k] != '<') continue;
-                    if ((page.compare(k, 2, "</") == 0 && startsWithNoCase(page, k + 2, name)) ||
-                        (name == "head" && startsWithNoCase(page, k + 1, "body"))) {
-                        stop = k;
-                        break;
-                    }
-                }
-                i = stop;
-                if (name == "head" && i < n && page.compare(i, 2, "</") == 0) {
-                    const std::size_t close = page.find('>', i);
-                    i = close == std::string::npos ? n : close + 1;
-                }
-                continue;
-            }
-            if (kind == TagKind::Block) {
-                breakParagraph();
-            } else if (kind == TagKind::Cell) {
-                if (closing) breakParagraph();
-            } else if (kind == TagKind::Pre) {
-                breakParagraph();
-                preDepth += closing ? (preDepth > 0 ? -1 : 0) : 1;
-            }
-            continue;
-        }
-        if (preDepth == 0 && isSpace(ch)) {
-            pendingSpace = !out.empty() && out.back() != '\r' && out.back() != '\t';
-            ++i;
-            continue;
-        }
-        if (pendingSpace) out.push_back(' ');
-        pendingSpace = false;
-        if (ch == '&') {
-            const std::size_t used = decodeEntity(page, i, out);
-            if (used > 0) {
-                i += used;
-                continue;
-            }
-        }
-        if (preDepth > 0 && ch == '\n') {
-            out.push_back('\r');
-        } else if (preDepth > 0 && ch == '\r') {
-            out.push_back('\r');
-            if (i + 1 < n && page[i + 1] == '\n') ++i;
-        } else {
-            out.push_back(static_cast<unsigned char>(ch) == 0xA0 ? ' ' : ch);
-        }
-        ++i;
-    }
-    text = std::move(out);
+    text = HtmlReader(page).read();
     return LoadStatus::Ok;
 }
 

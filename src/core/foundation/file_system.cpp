@@ -187,6 +187,42 @@ int recycledBackup(const std::string& path, const std::string& backupPath, std::
     return fd;
 }
 
+// Writes `piece` over the start of the file, within the `written` bytes already there.
+bool writeAtStart(int fd, std::string_view piece, std::uint64_t written) {
+    if (piece.size() > written) return false;
+    for (size_t done = 0; done < piece.size();) {
+        const ssize_t n = ::pwrite(fd, piece.data() + done, piece.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The content into the temporary file, which is then closed; false (and `failure` set) when any
+// step fails. A recycled file is cut to the new content's length.
+bool writeAndClose(int fd, unsigned mode, const ContentSource& content, bool recycled, FileError& failure) {
+    std::uint64_t written = 0;
+    bool ok = ::fchmod(fd, mode) == 0;
+    const auto append = [fd, &written](std::string_view piece) {
+        written += piece.size();
+        return writeAll(fd, piece);
+    };
+    const auto rewriteStart = [fd, &written](std::string_view piece) {
+        return writeAtStart(fd, piece, written);
+    };
+    ok = ok && content(append, rewriteStart);
+    ok = ok && (!recycled || ::ftruncate(fd, static_cast<off_t>(written)) == 0);
+    // The data reaches the disk before the name does: a crash leaves the old file or the new one.
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) failure = FileError::fromErrno();
+    if (::close(fd) != 0 && ok) {
+        failure = FileError::fromErrno();
+        ok = false;
+    }
+    return ok;
+}
+
 bool replaceFile(const std::string& path, const ContentSource& content, const Replacing& how,
                  FileError* error) {
     const FileStatus old = fileStatus(path);
@@ -209,33 +245,8 @@ bool replaceFile(const std::string& path, const ContentSource& content, const Re
         return false;
     }
     FileError failure;
-    std::uint64_t written = 0;
-    bool ok = ::fchmod(fd, how.keepOldMode && old.exists ? old.mode : how.mode) == 0;
-    const auto append = [fd, &written](std::string_view piece) {
-        written += piece.size();
-        return writeAll(fd, piece);
-    };
-    const auto rewriteStart = [fd, &written](std::string_view piece) {
-        if (piece.size() > written) return false;
-        for (size_t done = 0; done < piece.size();) {
-            const ssize_t n =
-                ::pwrite(fd, piece.data() + done, piece.size() - done, static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return false;
-            done += static_cast<size_t>(n);
-        }
-        return true;
-    };
-    ok = ok && content(append, rewriteStart);
-    // A recycled file may be longer than the new content.
-    ok = ok && (!recycled || ::ftruncate(fd, static_cast<off_t>(written)) == 0);
-    // The data reaches the disk before the name does: a crash leaves the old file or the new one.
-    ok = ok && ::fsync(fd) == 0;
-    if (!ok) failure = FileError::fromErrno();
-    if (::close(fd) != 0 && ok) {
-        failure = FileError::fromErrno();
-        ok = false;
-    }
+    bool ok =
+        writeAndClose(fd, how.keepOldMode && old.exists ? old.mode : how.mode, content, recycled, failure);
     std::optional<std::string> backup;
     if (ok && keepBackup) backup = keepForBackup(path, how.mode);
     if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {

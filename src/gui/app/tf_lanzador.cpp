@@ -220,7 +220,24 @@ void TFLanzador::buildBoard() {
     initFoundationResources();
     setFixedSize(kBoardWidth, kBoardHeight);
     boardPicture_ = new QSvgRenderer(QStringLiteral(":/launcher/board.svg"), this);
+    buildTitleBar();
+    buildHeadings();
+    buildOptionColumns();
+    const bool pastimes = buildPastimes();
 
+    imgTipografo_ = new TypistAnimation(this);
+    imgTipografo_->setGeometry(pastimes ? 300 : 540, pastimes ? 262 : 250, 180, 100);
+
+    auto* hints = new InstantHintStyle;
+    hints->setParent(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(hints);
+
+    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
+    built_ = true;
+    ApplyLanguage();
+}
+
+void TFLanzador::buildTitleBar() {
     labelTitulo_ = new QLabel(this);
     labelTitulo_->setObjectName("LabelTitulo");
     labelTitulo_->setFont(comicFont(24, true));
@@ -234,22 +251,34 @@ void TFLanzador::buildBoard() {
     labelCerrar_->setAlignment(Qt::AlignCenter);
     labelCerrar_->setGeometry(700, 22, 28, 30);
     labelCerrar_->onClick = [this] { LabelCerrarClick(); };
+}
 
-    const auto heading = [this](const char* name, const char* text, int x, int y) {
-        auto* h = new QLabel(QString::fromUtf8(text), this);
-        h->setObjectName(name);
+void TFLanzador::buildHeadings() {
+    struct Heading {
+        const char* name;
+        const char* text;
+        int x;
+        int y;
+    };
+    static constexpr Heading kHeadings[] = {
+        {"LabelModalidades", "Modalidades más usadas", 34, 62},
+        {"LabelOtras", "Otras modalidades", 280, 62},
+        {"LabelJuegos", "Juegos de mecanografía", 512, 62},
+        {"LabelPasatiempos", "Pasatiempos", 512, 196},
+    };
+    for (const Heading& heading : kHeadings) {
+        auto* h = new QLabel(QString::fromUtf8(heading.text), this);
+        h->setObjectName(heading.name);
         h->setFont(comicFont(19, true));
         setTextColour(h, kChalkYellow);
-        h->move(x, y);
+        h->move(heading.x, heading.y);
         h->adjustSize();
         headings_.push_back(h);
-        return h;
-    };
-    heading("LabelModalidades", "Modalidades más usadas", 34, 62);
-    heading("LabelOtras", "Otras modalidades", 280, 62);
-    heading("LabelJuegos", "Juegos de mecanografía", 512, 62);
-    headingPastimes_ = heading("LabelPasatiempos", "Pasatiempos", 512, 196);
+    }
+    headingPastimes_ = headings_.back();
+}
 
+void TFLanzador::buildOptionColumns() {
     // The board's columns and the options in each.
     struct Column {
         int x;
@@ -262,30 +291,35 @@ void TFLanzador::buildBoard() {
         {512, {O::Lluvia, O::Navegante, O::Escurridiza}},
     };
     const QFont optionFont = comicFont(17, false);
-    const bool showShortcuts = true;  // Linux desktops take .desktop shortcuts
     for (const Column& column : columns) {
         int y = 96;
         for (O option : column.options) {
-            const auto& o = launcherOption(option);
-            auto* icon = new SvgPicture(QStringLiteral(":/launcher/shortcut.svg"), this);
-            icon->setObjectName(QStringLiteral("ImgAcceso%1").arg(o.shortcutName).remove(' '));
-            icon->setGeometry(column.x, y + 4, 16, 16);
-            icon->setCursor(pointingCursor());
-            icon->setToolTipDuration(kHintMs);
-            icon->setVisible(showShortcuts);
-            connect(icon, &SvgPicture::clicked, this, [this, option] { ShortcutClick(option); });
-            shortcutIcons_[static_cast<size_t>(option)] = icon;
-
-            auto* l = new BoardLabel(this, "", optionFont);
-            l->setObjectName(QStringLiteral("LabelPizarra%1").arg(o.shortcutName).remove(' '));
-            l->move(column.x + 22, y);
-            l->setActive(isAvailable(option));
-            l->onClick = [this, option] { OptionClick(option); };
-            optionLabels_[static_cast<size_t>(option)] = l;
+            addOptionEntry(option, QPoint(column.x, y), optionFont);
             y += 28;
         }
     }
+}
 
+void TFLanzador::addOptionEntry(LauncherOption option, QPoint at, const QFont& font) {
+    const auto& o = launcherOption(option);
+    auto* icon = new SvgPicture(QStringLiteral(":/launcher/shortcut.svg"), this);
+    icon->setObjectName(QStringLiteral("ImgAcceso%1").arg(o.shortcutName).remove(' '));
+    icon->setGeometry(at.x(), at.y() + 4, 16, 16);
+    icon->setCursor(pointingCursor());
+    icon->setToolTipDuration(kHintMs);
+    icon->setVisible(true);  // Linux desktops take .desktop shortcuts
+    connect(icon, &SvgPicture::clicked, this, [this, option] { ShortcutClick(option); });
+    shortcutIcons_[static_cast<size_t>(option)] = icon;
+
+    auto* l = new BoardLabel(this, "", font);
+    l->setObjectName(QStringLiteral("LabelPizarra%1").arg(o.shortcutName).remove(' '));
+    l->move(at.x() + 22, at.y());
+    l->setActive(isAvailable(option));
+    l->onClick = [this, option] { OptionClick(option); };
+    optionLabels_[static_cast<size_t>(option)] = l;
+}
+
+bool TFLanzador::buildPastimes() {
     if (!pastimes_ && loadPastimes_) pastimes_ = loadPastimes_();
     const bool pastimes = pastimes_ && pastimes_->hasPastimes();
     headingPastimes_->setVisible(pastimes);
@@ -303,17 +337,7 @@ void TFLanzador::buildBoard() {
         y += 24;
         ++index;
     }
-
-    imgTipografo_ = new TypistAnimation(this);
-    imgTipografo_->setGeometry(pastimes ? 300 : 540, pastimes ? 262 : 250, 180, 100);
-
-    auto* hints = new InstantHintStyle;
-    hints->setParent(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->setStyle(hints);
-
-    typingKeys_ = new TypingKeys(this, [this](int ch) { FormKeyPress(ch); });
-    built_ = true;
-    ApplyLanguage();
+    return pastimes;
 }
 
 void TFLanzador::paintEvent(QPaintEvent* e) {

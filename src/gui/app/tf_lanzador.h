@@ -79,6 +79,13 @@ class TFLanzador : public QDialog {
   private:
     void syncTypist();
     void buildBoard();
+    void buildTitleBar();
+    void buildHeadings();
+    void buildOptionColumns();
+    // An option's shortcut icon at `at` and its board label beside it.
+    void addOptionEntry(LauncherOption option, QPoint at, const QFont& font);
+    // The pastimes' entries, shown only when the library has pastimes (the return).
+    bool buildPastimes();
     void showBoard();
     void runGenerar();
     void endProgram();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/content/course_content.h"
 #include "core/content/course_material.h"
@@ -33,44 +34,69 @@
 
 namespace teclora {
 
+namespace {
+
+// The classic window's answers to the guides; a classic window never made is not on the screen.
+void answerGuidesForClassicWindow(CourseGuideHost& host, const std::unique_ptr<TForm1>& form1) {
+    host.caseMattersFn = [&form1] { return form1 && form1->caseMatters(); };
+    host.classicFrameFn = [&form1]() -> std::optional<QRect> {
+        if (!form1 || !form1->isVisible()) return std::nullopt;
+        return outerGeometry(*form1);
+    };
+    // The keyboard's W and B keys flip the classic window's second pair of hidden switches.
+    host.cond11Fn = [&form1] {
+        if (form1) form1->LabelCond11Click();
+    };
+    host.cond22Fn = [&form1] {
+        if (form1) form1->LabelCond22Click();
+    };
+    host.classicMarginsFn = [&form1] { return form1 ? windowFrameMargins(*form1) : QMargins(); };
+}
+
+// A front-end that opens its window modally, whatever the option.
+template <typename W>
+Windows::FrontEnd modal(Windows& windows, W& (Windows::*window)()) {
+    return [&windows, window](LauncherOption) { return (windows.*window)().exec(); };
+}
+
+// The window each launcher target opens.
+void setLauncherFrontEnds(Windows& windows) {
+    const std::pair<LauncherTarget, Windows::FrontEnd> frontEnds[] = {
+        {LauncherTarget::TimedTest, modal(windows, &Windows::rapitest)},
+        {LauncherTarget::Generator, modal(windows, &Windows::generar)},
+        {LauncherTarget::LetterRain, modal(windows, &Windows::juegoAgua)},
+        {LauncherTarget::NavigatingLetter, modal(windows, &Windows::letraNavegante)},
+        {LauncherTarget::SlipperyLetter, modal(windows, &Windows::letraEscurridiza)},
+        {LauncherTarget::ChildrenCourse, modal(windows, &Windows::mainNenux)},
+        {LauncherTarget::KeyboardCourse, modal(windows, &Windows::cursoTeclado)},
+        {LauncherTarget::MainWindow,
+         [&windows](LauncherOption option) {
+             windows.form1().prepare(launcherOption(option).preparation);
+             return windows.form1().run();
+         }},
+        // The Core window speaks Spanish in both languages: its menus are rebuilt on every show.
+        {LauncherTarget::CoreWindow,
+         [&windows](LauncherOption option) {
+             windows.core().prepare(option);
+             return windows.core().exec();
+         }},
+    };
+    for (const auto& [target, open] : frontEnds) windows.setFrontEnd(target, open);
+    // A generated theme practised as an exam in the classic window.
+    windows.generatedExam = [&windows](const LessonStart& start) {
+        return windows.form1().runGeneratedExam(start);
+    };
+}
+
+}  // namespace
+
 Windows::Windows(WindowServices& services, std::function<void()> created)
     : services_(services), created_(std::move(created)) {
     services.context.feedback.setPlayer(services.sounds);
     guideHost_ = std::make_unique<CourseGuideHost>();
-    // The classic window's answers to the guides; a classic window never made is not on the screen.
-    guideHost_->caseMattersFn = [this] { return form1_ && form1_->caseMatters(); };
-    guideHost_->classicFrameFn = [this]() -> std::optional<QRect> {
-        if (!form1_ || !form1_->isVisible()) return std::nullopt;
-        return outerGeometry(*form1_);
-    };
-    // The keyboard's W and B keys flip the classic window's second pair of hidden switches.
-    guideHost_->cond11Fn = [this] {
-        if (form1_) form1_->LabelCond11Click();
-    };
-    guideHost_->cond22Fn = [this] {
-        if (form1_) form1_->LabelCond22Click();
-    };
-    guideHost_->classicMarginsFn = [this] { return form1_ ? windowFrameMargins(*form1_) : QMargins(); };
+    answerGuidesForClassicWindow(*guideHost_, form1_);
     guides_ = std::make_unique<WindowGuides>(*this);
-
-    setFrontEnd(LauncherTarget::TimedTest, [this](LauncherOption) { return rapitest().exec(); });
-    setFrontEnd(LauncherTarget::Generator, [this](LauncherOption) { return generar().exec(); });
-    setFrontEnd(LauncherTarget::LetterRain, [this](LauncherOption) { return juegoAgua().exec(); });
-    setFrontEnd(LauncherTarget::NavigatingLetter, [this](LauncherOption) { return letraNavegante().exec(); });
-    setFrontEnd(LauncherTarget::SlipperyLetter, [this](LauncherOption) { return letraEscurridiza().exec(); });
-    setFrontEnd(LauncherTarget::MainWindow, [this](LauncherOption option) {
-        form1().prepare(launcherOption(option).preparation);
-        return form1().run();
-    });
-    // A generated theme practised as an exam in the classic window.
-    generatedExam = [this](const LessonStart& start) { return form1().runGeneratedExam(start); };
-    setFrontEnd(LauncherTarget::ChildrenCourse, [this](LauncherOption) { return mainNenux().exec(); });
-    // The Core window speaks Spanish in both languages: its menus are rebuilt on every show.
-    setFrontEnd(LauncherTarget::CoreWindow, [this](LauncherOption option) {
-        core().prepare(option);
-        return core().exec();
-    });
-    setFrontEnd(LauncherTarget::KeyboardCourse, [this](LauncherOption) { return cursoTeclado().exec(); });
+    setLauncherFrontEnds(*this);
 }
 
 Windows::~Windows() {

@@ -118,32 +118,53 @@ void TFGenerar::build() {
     labelCad_->setFont(arial(13, true));
     editCad_ = edit(p, "Editcad", QRect(308, 10, 398, 24));
     editCad_->setMaxLength(kGeneratorTextMaxLength);
+    buildNumberRows(p);
+    buildOptions(p);
+    buildFileRow(p);
+    buildThemeMemo();
+}
 
-    const auto numberRow = [&](int top, const char* labelName, const char* editName, const char* barName,
-                               GeneratorNumber number, QLabel*& l, QLineEdit*& e, QScrollBar*& bar) {
-        const GeneratorRange range = generatorRange(number);
-        l = label(p, labelName, QRect(14, top, 250, 22));
-        e = edit(p, editName, QRect(268, top, 40, 22));
+// Letters per word, words per line and lines: each a box with a scroll bar that writes into it.
+void TFGenerar::buildNumberRows(QWidget* p) {
+    struct NumberRow {
+        int top;
+        const char* labelName;
+        const char* editName;
+        const char* barName;
+        GeneratorNumber number;
+        QLabel*& label;
+        QLineEdit*& edit;
+        QScrollBar*& bar;
+    };
+    const NumberRow rows[] = {
+        {46, "LabelNLetras", "EditNLetras", "ScrollBarNLetras", GeneratorNumber::Letters, labelNLetras_,
+         editNLetras_, scrollBarNLetras_},
+        {72, "LabelNPalabras", "EditNPalabras", "ScrollBarNPalabras", GeneratorNumber::Words, labelNPalabras_,
+         editNPalabras_, scrollBarNPalabras_},
+        {98, "LabelNLineas", "EditNLineas", "ScrollBarNLineas", GeneratorNumber::Lines, labelNLineas_,
+         editNLineas_, scrollBarNLineas_},
+    };
+    for (const NumberRow& row : rows) {
+        const GeneratorRange range = generatorRange(row.number);
+        row.label = label(p, row.labelName, QRect(14, row.top, 250, 22));
+        QLineEdit* e = row.edit = edit(p, row.editName, QRect(268, row.top, 40, 22));
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
-        bar = new QScrollBar(Qt::Horizontal, p);
-        bar->setObjectName(barName);
-        bar->setGeometry(314, top + 2, 110, 18);
-        bar->setRange(range.minimum, range.maximum);
-        connect(bar, &QScrollBar::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
-    };
-    numberRow(46, "LabelNLetras", "EditNLetras", "ScrollBarNLetras", GeneratorNumber::Letters, labelNLetras_,
-              editNLetras_, scrollBarNLetras_);
-    numberRow(72, "LabelNPalabras", "EditNPalabras", "ScrollBarNPalabras", GeneratorNumber::Words,
-              labelNPalabras_, editNPalabras_, scrollBarNPalabras_);
-    numberRow(98, "LabelNLineas", "EditNLineas", "ScrollBarNLineas", GeneratorNumber::Lines, labelNLineas_,
-              editNLineas_, scrollBarNLineas_);
+        row.bar = new QScrollBar(Qt::Horizontal, p);
+        row.bar->setObjectName(row.barName);
+        row.bar->setGeometry(314, row.top + 2, 110, 18);
+        row.bar->setRange(range.minimum, range.maximum);
+        connect(row.bar, &QScrollBar::valueChanged, e, [e](int v) { e->setText(QString::number(v)); });
+    }
     // The designed start: the letters box says 6 while its bar stands at 5.
     scrollBarNLetras_->setValue(5);
     editNLetras_->setText("6");
     scrollBarNPalabras_->setValue(10);
     scrollBarNLineas_->setValue(20);
+}
 
+// The four switches, the sequence box that one of them shows, and Generate / Cancel.
+void TFGenerar::buildOptions(QWidget* p) {
     checkCV_ = check(p, "CheckCV", QRect(440, 42, 266, 19), true);
     checkCapMay_ = check(p, "CheckCapMay", QRect(440, 61, 266, 19), true);
     checkMay_ = check(p, "CheckMay", QRect(440, 80, 266, 19), true);
@@ -161,7 +182,10 @@ void TFGenerar::build() {
     bitBtnCancelar_ = button(p, "BitBtnCancelar", QRect(606, 119, 100, 24));
     connect(bitBtnGenerar_, &QPushButton::clicked, this, [this] { BitBtnGenerarClick(); });
     connect(bitBtnCancelar_, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+// Under a generated theme: its note, save to disk and practise.
+void TFGenerar::buildFileRow(QWidget* p) {
     panelArchivoVolver_ = new GeneratorPanel(p, "PanelArchivoVolver", true);
     panelArchivoVolver_->setGeometry(0, kGeneratorCollapsedHeight, kClientWidth, kGeneratorBottomRowHeight);
     labelNota_ = label(panelArchivoVolver_, "LabelNota", QRect(14, 6, 400, 46));
@@ -173,7 +197,10 @@ void TFGenerar::build() {
     connect(bitBtnPracticar_, &QPushButton::clicked, this, [this] { BitBtnPracticarClick(); });
     bitBtnPracticar_->setEnabled(practiseAvailable_);
     panelArchivoVolver_->hide();
+}
 
+// The generated theme, read-only in effect: no selection is kept and no context menu is offered.
+void TFGenerar::buildThemeMemo() {
     panelMemoTema_ = new GeneratorPanel(this, "PanelMemoTema", true);
     panelMemoTema_->setGeometry(0, kGeneratorInputAreaHeight, kClientWidth,
                                 kGeneratorExpandedHeight - kGeneratorInputAreaHeight);

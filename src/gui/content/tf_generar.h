@@ -57,6 +57,10 @@ class TFGenerar : public QDialog {
     // The controls are made on first show (or first use), not at start-up.
     void ensureBuilt();
     void build();
+    void buildNumberRows(QWidget* panel);
+    void buildOptions(QWidget* panel);
+    void buildFileRow(QWidget* panel);
+    void buildThemeMemo();
     void numberExit(GeneratorNumber number);
     QLineEdit* numberEdit(GeneratorNumber number) const;
     QScrollBar* numberBar(GeneratorNumber number) const;

@@ -34,7 +34,9 @@ namespace {
 constexpr int kClientWidth = 702;
 constexpr int kClientHeight = 407;
 constexpr int kSideWidth = 213;
+constexpr int kBodyTop = 155;  // where the three panels under the lines start
 const QColor kLime(0, 255, 0);
+const QColor kPanelGrey(0x10, 0x10, 0x10);
 
 QFont courier(int pixels, bool bold) {
     QFont f("Courier New");
@@ -130,12 +132,29 @@ void TFRapitest::build() {
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
 
+    buildTitle();
+    buildLines();
+    // Under the lines, three panels side by side.
+    const QRect body(0, kBodyTop, kClientWidth, kClientHeight - kBodyTop);
+    buildInfoPanel(body);
+    buildLogoPanel(body);
+    buildAuxPanel(body);
+
+    // Every key goes to the window: nothing inside takes the focus.
+    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFRapitest::buildTitle() {
     panelTitulo_ = panel(this, "PanelTitulo", QRect(0, 0, kClientWidth, 50), Qt::black);
     new GradientBox(Qt::black, Qt::red, panelTitulo_);
     labelTitular_ = label(panelTitulo_, "LabelTitular", QString(), QRect(0, 0, kClientWidth, 50), kLime,
                           courier(24, true));
     labelTitular_->setAlignment(Qt::AlignCenter);
+}
 
+// The model line, the typed line under it and the arrow between them.
+void TFRapitest::buildLines() {
     panelLineas_ = panel(this, "PanelLineas", QRect(0, 50, kClientWidth, 105), Qt::black);
     labelACopiar_ =
         label(panelLineas_, "LabelACopiar", QString(), QRect(4, 7, 5000, 38), kLime, courier(32, true));
@@ -152,13 +171,11 @@ void TFRapitest::build() {
     imgFlecha_->setGeometry(4, 43, 13, 19);
     imgFlecha_->setToolTip(QString::fromUtf8("Pulse para eliminar"));
     imgFlecha_->hide();
+}
 
-    const int bodyTop = 155;
-    const int bodyHeight = kClientHeight - bodyTop;
-    const QColor panelGrey(0x10, 0x10, 0x10);
-
-    // Left: the information panel.
-    auto* info = panel(this, "PanelInfo", QRect(0, bodyTop, kSideWidth, bodyHeight), panelGrey);
+// Left: the information panel, its button to open an exam and the figures under it.
+void TFRapitest::buildInfoPanel(const QRect& body) {
+    auto* info = panel(this, "PanelInfo", QRect(0, body.top(), kSideWidth, body.height()), kPanelGrey);
     const QString heading = QString::fromUtf8("Panel Informativo");
     label(info, "LabelPanelInfoSombra", heading, QRect(12, 5, 200, 20), Qt::red, arial(15, true));
     label(info, "LabelPanelInfo", heading, QRect(10, 4, 200, 20), Qt::yellow, arial(15, true));
@@ -176,8 +193,12 @@ void TFRapitest::build() {
         " stop:0 #FFFFFF, stop:1 #C8C8C8); border: 1px solid #707070; border-radius: 5px; }"
         " QPushButton:hover { background: #FFFFE0; } QPushButton:pressed { background: #B0B0B0; }");
     connect(sbCargarUsuario_, &QPushButton::clicked, this, [this] { SBCargarUsuarioClick(); });
+    buildFigures(info, body.height());
+}
 
-    auto* figures = panel(info, "PanelFiguras", QRect(0, 86, kSideWidth, bodyHeight - 86), Qt::black);
+// The speed, errors and time in their rounded frames, and the errors' progress bar.
+void TFRapitest::buildFigures(QWidget* info, int panelHeight) {
+    auto* figures = panel(info, "PanelFiguras", QRect(0, 86, kSideWidth, panelHeight - 86), Qt::black);
     new RoundedFrame(figures, QRect(6, 4, kSideWidth - 12, 64));
     new RoundedFrame(figures, QRect(6, 74, kSideWidth - 12, 86));
     labelPPM_ = label(figures, "LabelPPM", "PPM:", QRect(16, 12, 190, 20), kLime, courier(12, false));
@@ -189,10 +210,13 @@ void TFRapitest::build() {
     panelProgresoErrores_->setToolTip(QString::fromUtf8("Porcentaje de errores cometidos"));
     panelProgresoErroresInt_ =
         panel(panelProgresoErrores_, "PanelProgresoErroresInt", QRect(1, 1, 0, 15), QColor(0xFF, 0x30, 0x30));
+}
 
-    // Centre: the logo over its shadow.
-    panelTeclora_ = panel(this, "PanelTeclora",
-                          QRect(kSideWidth, bodyTop, kClientWidth - 2 * kSideWidth, bodyHeight), Qt::black);
+// Centre: the logo over its shadow.
+void TFRapitest::buildLogoPanel(const QRect& body) {
+    panelTeclora_ =
+        panel(this, "PanelTeclora",
+              QRect(kSideWidth, body.top(), kClientWidth - 2 * kSideWidth, body.height()), Qt::black);
     auto* centreGradient = new GradientBox(Qt::black, QColor(192, 192, 192), panelTeclora_);
     centreGradient->setObjectName("PaintBoxCentro");
     centreGradient->setGeometry(0, 0, panelTeclora_->width(), panelTeclora_->height());
@@ -202,10 +226,12 @@ void TFRapitest::build() {
         label(panelTeclora_, "LabelTeclora", "Rapitest", QRect(0, 0, 10, 10), kLime, arial(37, true, true));
     labelTecloraSombra_->adjustSize();
     labelTeclora_->adjustSize();
+}
 
-    // Right: the auxiliary panel.
+// Right: the auxiliary panel, with the messages, the logo that opens "About" and the clock.
+void TFRapitest::buildAuxPanel(const QRect& body) {
     auto* aux = panel(this, "PanelAuxiliar",
-                      QRect(kClientWidth - kSideWidth, bodyTop, kSideWidth, bodyHeight), panelGrey);
+                      QRect(kClientWidth - kSideWidth, body.top(), kSideWidth, body.height()), kPanelGrey);
     label(aux, "LabelAutor", QString::fromUtf8("Teclora · Rapitest"), QRect(10, 4, 195, 20),
           QColor(192, 192, 192), arial(12, false, true));
     auto* auxGradient = new GradientBox(kLime, Qt::black, aux);
@@ -227,10 +253,6 @@ void TFRapitest::build() {
     labelReloj_->setPalette(clock);
     labelReloj_->setFrameStyle(QFrame::Box | QFrame::Plain);
     labelReloj_->setAlignment(Qt::AlignCenter);
-
-    // Every key goes to the window: nothing inside takes the focus.
-    for (QWidget* w : findChildren<QWidget*>()) w->setFocusPolicy(Qt::NoFocus);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TFRapitest::resizeEvent(QResizeEvent* e) {

@@ -47,6 +47,13 @@ class TFRapitest : public QDialog {
 
   private:
     void build();
+    void buildTitle();
+    void buildLines();
+    // The panels under the lines, each across `body` (the client area below them).
+    void buildInfoPanel(const QRect& body);
+    void buildFigures(QWidget* info, int panelHeight);
+    void buildLogoPanel(const QRect& body);
+    void buildAuxPanel(const QRect& body);
     void refresh();
     void showResults(const TimedTestResult& result);
     void pause();

@@ -92,7 +92,13 @@ TFResultadosExamen::TFResultadosExamen(WindowServices& services, Windows& window
 void TFResultadosExamen::ensureBuilt() {
     if (built_) return;
     built_ = true;
+    buildTexts();
+    buildBottomPanel();
+    ApplyLanguage();
+}
 
+// The model text over the typed one, each in a box of its own; the two scroll together.
+void TFResultadosExamen::buildTexts() {
     const QString heading = "color: #000080; font: bold 13px 'Arial';";
     labelOriginal_ = makeLabel("LabelOriginal", this, 10, 4, 300, 18);
     labelOriginal_->setStyleSheet(heading);
@@ -116,7 +122,10 @@ void TFResultadosExamen::ensureBuilt() {
     scrollEscrito_->setWidget(labelTyped_);
     scrollTogether(scrollOriginal_->verticalScrollBar(), scrollEscrito_->verticalScrollBar());
     scrollTogether(scrollOriginal_->horizontalScrollBar(), scrollEscrito_->horizontalScrollBar());
+}
 
+// The figures in two red frames, Save and Close between them.
+void TFResultadosExamen::buildBottomPanel() {
     auto* bottom = new QFrame(this);
     bottom->setObjectName("PanelInferior");
     bottom->setGeometry(0, 288, 582, 75);
@@ -152,8 +161,6 @@ void TFResultadosExamen::ensureBuilt() {
     btnCerrar_->setCursor(pointingCursor());
     connect(btnGuardar_, &QPushButton::clicked, this, [this] { BtnGuardarClick(); });
     connect(btnCerrar_, &QPushButton::clicked, this, [this] { BtnCerrarClick(); });
-
-    ApplyLanguage();
 }
 
 QLabel* TFResultadosExamen::makeLabel(const char* name, QWidget* parent, int x, int y, int w, int h) {

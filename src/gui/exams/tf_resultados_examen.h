@@ -44,6 +44,8 @@ class TFResultadosExamen : public QDialog {
   private:
     QLabel* makeLabel(const char* name, QWidget* parent, int x, int y, int w, int h);
     void ensureBuilt();
+    void buildTexts();
+    void buildBottomPanel();
 
     WindowServices& services_;
     Windows& windows_;

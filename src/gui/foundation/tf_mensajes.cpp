@@ -72,7 +72,19 @@ TFMensajes::TFMensajes(int language, QWidget* parent) : QDialog(parent), languag
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFocusPolicy(Qt::StrongFocus);
+    buildPanels();
+    buildOkButton();
+    buildAnswerButtons();
+    buildMemo();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{PanelBorde_, PanelInterior_, Imagen_, lblCaption_, lblTexto_, Memo_})
+        w->installEventFilter(this);
 
+    FormCreate();
+}
+
+// The blue border, the white inside, the kind's picture, the title and the text.
+void TFMensajes::buildPanels() {
     PanelBorde_ = new QFrame(this);
     PanelBorde_->setObjectName(QStringLiteral("PanelBorde"));
     PanelBorde_->setAutoFillBackground(true);
@@ -98,7 +110,10 @@ TFMensajes::TFMensajes(int language, QWidget* parent) : QDialog(parent), languag
     lblTexto_->setTextFormat(Qt::PlainText);
     lblTexto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setColor(lblTexto_, QPalette::WindowText, kNavy);
+}
 
+// The picture button of a message, its highlight, and the placeholder that sizes its row.
+void TFMensajes::buildOkButton() {
     BordeOK_ = new QFrame(PanelInterior_);
     BordeOK_->setObjectName(QStringLiteral("BordeOK"));
     BordeOK_->setStyleSheet(
@@ -128,7 +143,10 @@ TFMensajes::TFMensajes(int language, QWidget* parent) : QDialog(parent), languag
     btnOK_->setObjectName(QStringLiteral("btnOK"));
     btnOK_->setFixedSize(kMessagePlaceholderWidth, kMessagePlaceholderHeight);
     btnOK_->hide();
+}
 
+// The Yes / No / Cancel row of a question.
+void TFMensajes::buildAnswerButtons() {
     PanelRespuesta_ = new QWidget(PanelInterior_);
     PanelRespuesta_->setObjectName(QStringLiteral("PanelRespuesta"));
     PanelRespuesta_->resize(kMessageAnswerWidth, kMessageAnswerHeight);
@@ -145,19 +163,16 @@ TFMensajes::TFMensajes(int language, QWidget* parent) : QDialog(parent), languag
     connect(btnYes_, &QPushButton::clicked, this, &TFMensajes::btnYesClick);
     connect(btnNo_, &QPushButton::clicked, this, &TFMensajes::btnNoClick);
     connect(btnCancel_, &QPushButton::clicked, this, &TFMensajes::btnCancelClick);
+}
 
+// The scrolling box for a text too long for the label.
+void TFMensajes::buildMemo() {
     Memo_ = new QPlainTextEdit(PanelInterior_);
     Memo_->setObjectName(QStringLiteral("Memo"));
     Memo_->setFont(textFont());
     Memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo_->resize(kMessageMemoWidth, 89);
     Memo_->hide();
-
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{PanelBorde_, PanelInterior_, Imagen_, lblCaption_, lblTexto_, Memo_})
-        w->installEventFilter(this);
-
-    FormCreate();
 }
 
 void TFMensajes::FormCreate() {

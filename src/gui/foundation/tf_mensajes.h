@@ -56,6 +56,10 @@ class TFMensajes : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void buildPanels();
+    void buildOkButton();
+    void buildAnswerButtons();
+    void buildMemo();
     void setText(const QString& text);
     void applyLayout();
     void setKind(MessageKind kind);

@@ -49,9 +49,14 @@ LetterGameWindow::~LetterGameWindow() = default;
 void LetterGameWindow::build() {
     if (built_) return;
     built_ = true;
-    const int w = layout_.client.width();
-    const int top = playHeight();
+    buildScores();
+    buildPanel();
+    buildOptions();
+    buildGame();
+}
 
+// The four scores on the sky, in pairs on dark plates.
+void LetterGameWindow::buildScores() {
     for (int i = 0; i < 4; ++i)
         scores_[i] =
             gameLabel(this, layout_.scoreNames[i], Qt::white, comicFont(13, true), layout_.scoreRects[i],
@@ -60,10 +65,14 @@ void LetterGameWindow::build() {
     // White scores on the sky: a dark plate under each pair keeps them readable.
     addPlate({scores_[0], scores_[1]}, QColor(27, 42, 107, 225));
     addPlate({scores_[2], scores_[3]}, QColor(27, 42, 107, 225));
+}
 
+// The silver panel under the game, with start and end (one shows at a time).
+void LetterGameWindow::buildPanel() {
+    const int w = layout_.client.width();
     panel1_ = new QFrame(this);
     panel1_->setObjectName("Panel1");
-    panel1_->setGeometry(0, top, w, layout_.panelHeight);
+    panel1_->setGeometry(0, playHeight(), w, layout_.panelHeight);
     setBackground(panel1_, look::kSilver);
 
     buttonComenzar_ = new GameButton(panel1_, "ButtonComenzar", look::kGrass);
@@ -73,7 +82,11 @@ void LetterGameWindow::build() {
     buttonTerminar_->setGeometry(buttonComenzar_->geometry());
     buttonTerminar_->hide();
     connect(buttonTerminar_, &QAbstractButton::clicked, this, [this] { ButtonTerminarClick(); });
+}
 
+// The level and the letters to practise.
+void LetterGameWindow::buildOptions() {
+    const int w = layout_.client.width();
     panelNLetras_ = new QFrame(panel1_);
     panelNLetras_->setObjectName("PanelNLetras");
     panelNLetras_->setGeometry(190, 0, w - 190, layout_.panelHeight);
@@ -105,8 +118,6 @@ void LetterGameWindow::build() {
     editLetras_->setGeometry(298, 34, w - 190 - 304, 26);
     labelLetras_->hide();
     editLetras_->hide();
-
-    buildGame();
 }
 
 LetterGameSetup LetterGameWindow::setup() const {

@@ -94,6 +94,9 @@ class LetterGameWindow : public QDialog {
 
   private:
     void build();
+    void buildScores();
+    void buildPanel();
+    void buildOptions();
     void refreshScores();
     void showPlaying(bool playing);
     void resumeTimers();

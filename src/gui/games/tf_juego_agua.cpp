@@ -114,6 +114,14 @@ void TFJuegoAgua::build() {
     panelBottom_ = new QFrame(this);
     panelBottom_->setObjectName("PanelInferior");
     panelBottom_->setGeometry(kBottomRect);
+    buildScores();
+    buildButtons();
+    buildOptions();
+    showPlaying(false);
+}
+
+// The groups written and lost, as counts.
+void TFJuegoAgua::buildScores() {
     const QFont caption = comicFont(13, false);
     gameLabel(panelBottom_, "LabelGruposEscritos", look::kNavy, caption, QRect(12, 4, 160, 22))
         ->setText(QString::fromUtf8("Nº de grupos escritos:"));
@@ -123,7 +131,10 @@ void TFJuegoAgua::build() {
         gameLabel(panelBottom_, "LabelPuntos", look::kNavy, comicFont(16, true), QRect(168, 4, 50, 22));
     labelErrores_ =
         gameLabel(panelBottom_, "LabelErrores", Qt::red, comicFont(16, true), QRect(168, 26, 50, 22));
+}
 
+// Start and end (one shows at a time), play and pause.
+void TFJuegoAgua::buildButtons() {
     btnComenzar_ = new GameButton(panelBottom_, "BtnComenzar", look::kGrass);
     btnComenzar_->setText(QStringLiteral("Comenzar (ENTER)"));
     btnComenzar_->setGeometry(10, 52, 180, 32);
@@ -148,7 +159,9 @@ void TFJuegoAgua::build() {
     playPause->setExclusive(true);
     playPause->addButton(speedBtnPlay_);
     playPause->addButton(speedBtnPausa_);
+}
 
+void TFJuegoAgua::buildOptions() {
     // The options: the two radio groups stacked on the left, each with its items in one row, the
     // letters on the right; every box whole inside the panel, each item as wide as its text.
     panelConLetras_ = new QFrame(panelBottom_);
@@ -186,7 +199,6 @@ void TFJuegoAgua::build() {
     cbConPalabras_ = checkBox(panelConLetras_, "CBConPalabras", QStringLiteral("Usar palabras reales"),
                               QRect(right, 60, rightWidth, 24));
     connect(cbConPalabras_, &QCheckBox::clicked, this, [this] { CBConPalabrasClick(); });
-    showPlaying(false);
 }
 
 RainOptions TFJuegoAgua::options() const {

@@ -66,6 +66,9 @@ class TFJuegoAgua : public QDialog {
 
   private:
     void build();
+    void buildScores();
+    void buildButtons();
+    void buildOptions();
     void refreshScores();
     void showPlaying(bool playing);
     void handle(const GameEvents& events);

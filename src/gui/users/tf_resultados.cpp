@@ -53,6 +53,14 @@ TFResultados::TFResultados(WindowServices& services, Windows& windows, QWidget* 
 void TFResultados::ensureBuilt() {
     if (built_) return;
     built_ = true;
+    buildHeading();
+    buildMemo();
+    buildButtonBar();
+    ApplyLanguage();
+}
+
+// The program's name, the subtitle, the date, the web address and a rule under them.
+void TFResultados::buildHeading() {
     auto* title = new QLabel("CursoTeclora", this);
     title->setObjectName("LabelTitulo");
     title->setGeometry(0, 4, 583, 80);
@@ -89,7 +97,9 @@ void TFResultados::ensureBuilt() {
     auto* rule = new QFrame(this);
     rule->setGeometry(40, 152, 503, 2);
     rule->setStyleSheet("background: #00A000;");
+}
 
+void TFResultados::buildMemo() {
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName("Memo");
     memo_->setGeometry(12, 160, 559, 262);
@@ -100,7 +110,10 @@ void TFResultados::ensureBuilt() {
     memoFont.setPixelSize(15);
     memo_->setFont(memoFont);
     memo_->setStyleSheet(kMemoStyle);
+}
 
+// The hint and the buttons: progress, export, save and close.
+void TFResultados::buildButtonBar() {
     auto* bar = new QFrame(this);
     bar->setObjectName("PanelInferior");
     bar->setGeometry(0, 428, 583, 48);
@@ -131,7 +144,6 @@ void TFResultados::ensureBuilt() {
     connect(btnCsv_, &QPushButton::clicked, this, [this] {
         if (onExportCsv) onExportCsv();
     });
-    ApplyLanguage();
 }
 
 void TFResultados::ApplyLanguage() {

@@ -47,6 +47,9 @@ class TFResultados : public QDialog {
 
   private:
     void ensureBuilt();
+    void buildHeading();
+    void buildMemo();
+    void buildButtonBar();
 
     WindowServices& services_;
     Windows& windows_;

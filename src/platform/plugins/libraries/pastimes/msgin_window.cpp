@@ -107,7 +107,21 @@ TFMsgIn::TFMsgIn(PastimeContext& context, QWidget* parent)
     grid->setContentsMargins(10, 4, 10, 4);
     preview_ = new PicturePreview(*this);
     grid->addWidget(preview_, 0, 0, 6, 1, Qt::AlignTop);
+    buildPictureRow(body, grid);
+    if (fileMode_) {
+        buildFileRow(body, grid);
+    } else {
+        buildMessageBox(body, grid);
+    }
+    buildPasswordRow(body, grid);
+    buildActions(body, grid);
+    grid->setColumnStretch(1, 1);
+    setBody(body);
+    refresh();
+}
 
+// Choosing a picture, or taking ours, and how much it can hold.
+void TFMsgIn::buildPictureRow(QWidget* body, QGridLayout* grid) {
     auto* pictureRow = new QHBoxLayout;
     QPushButton* choose = button(body, "BtnElegirDibujo", text("&Elegir dibujo...", "&Choose picture..."));
     QPushButton* ours = button(body, "BtnDibujoPropio", text("&Usar el nuestro", "&Use ours"));
@@ -118,26 +132,34 @@ TFMsgIn::TFMsgIn(PastimeContext& context, QWidget* parent)
     capacity_->setObjectName(QStringLiteral("LabelCapacidad"));
     capacity_->setFont(style::font(13));
     grid->addWidget(capacity_, 1, 1);
+    connect(choose, &QPushButton::clicked, this, [this] { BtnElegirDibujoClick(); });
+    connect(ours, &QPushButton::clicked, this, [this] { BtnDibujoPropioClick(); });
+}
 
-    if (fileMode_) {
-        auto* fileRow = new QHBoxLayout;
-        QPushButton* chooseFile =
-            button(body, "BtnElegirArchivo", text("Elegir &archivo...", "Choose &file..."));
-        fileLabel_ = new QLabel(text("Ningún archivo elegido", "No file chosen"), body);
-        fileLabel_->setObjectName(QStringLiteral("LabelArchivo"));
-        fileLabel_->setFont(style::font(13));
-        fileRow->addWidget(chooseFile);
-        fileRow->addWidget(fileLabel_, 1);
-        grid->addLayout(fileRow, 2, 1);
-        connect(chooseFile, &QPushButton::clicked, this, [this] { BtnElegirArchivoClick(); });
-    } else {
-        message_ = new QPlainTextEdit(body);
-        message_->setObjectName(QStringLiteral("MemoMensaje"));
-        message_->setPlaceholderText(text("Escribe aquí el mensaje secreto", "Type the secret message here"));
-        message_->setTabChangesFocus(true);
-        grid->addWidget(message_, 2, 1);
-        connect(message_, &QPlainTextEdit::textChanged, this, [this] { refresh(); });
-    }
+// The file to hide, in the file variant.
+void TFMsgIn::buildFileRow(QWidget* body, QGridLayout* grid) {
+    auto* fileRow = new QHBoxLayout;
+    QPushButton* chooseFile = button(body, "BtnElegirArchivo", text("Elegir &archivo...", "Choose &file..."));
+    fileLabel_ = new QLabel(text("Ningún archivo elegido", "No file chosen"), body);
+    fileLabel_->setObjectName(QStringLiteral("LabelArchivo"));
+    fileLabel_->setFont(style::font(13));
+    fileRow->addWidget(chooseFile);
+    fileRow->addWidget(fileLabel_, 1);
+    grid->addLayout(fileRow, 2, 1);
+    connect(chooseFile, &QPushButton::clicked, this, [this] { BtnElegirArchivoClick(); });
+}
+
+// The message to hide, in the message variant.
+void TFMsgIn::buildMessageBox(QWidget* body, QGridLayout* grid) {
+    message_ = new QPlainTextEdit(body);
+    message_->setObjectName(QStringLiteral("MemoMensaje"));
+    message_->setPlaceholderText(text("Escribe aquí el mensaje secreto", "Type the secret message here"));
+    message_->setTabChangesFocus(true);
+    grid->addWidget(message_, 2, 1);
+    connect(message_, &QPlainTextEdit::textChanged, this, [this] { refresh(); });
+}
+
+void TFMsgIn::buildPasswordRow(QWidget* body, QGridLayout* grid) {
     auto* passwordRow = new QHBoxLayout;
     auto* passwordLabel = new QLabel(text("Contraseña (opcional):", "Password (optional):"), body);
     password_ = new QLineEdit(body);
@@ -148,7 +170,10 @@ TFMsgIn::TFMsgIn(PastimeContext& context, QWidget* parent)
     passwordRow->addWidget(password_, 1);
     grid->addLayout(passwordRow, 3, 1);
     connect(password_, &QLineEdit::textChanged, this, [this] { refresh(); });
+}
 
+// Hide and save, read a picture, and what was read.
+void TFMsgIn::buildActions(QWidget* body, QGridLayout* grid) {
     auto* actions = new QHBoxLayout;
     QPushButton* hide = button(body, "BtnEsconder", text("E&sconder y guardar...", "&Hide and save..."));
     QPushButton* read = button(body, "BtnLeer", text("&Leer un dibujo...", "&Read a picture..."));
@@ -164,14 +189,8 @@ TFMsgIn::TFMsgIn(PastimeContext& context, QWidget* parent)
                   : text("Aquí aparecerá el mensaje leído de un dibujo",
                          "A message read from a picture shows here"));
     grid->addWidget(readBack_, 5, 1);
-    grid->setColumnStretch(1, 1);
-    setBody(body);
-
-    connect(choose, &QPushButton::clicked, this, [this] { BtnElegirDibujoClick(); });
-    connect(ours, &QPushButton::clicked, this, [this] { BtnDibujoPropioClick(); });
     connect(hide, &QPushButton::clicked, this, [this] { BtnEsconderClick(); });
     connect(read, &QPushButton::clicked, this, [this] { BtnLeerClick(); });
-    refresh();
 }
 
 QImage TFMsgIn::paintedPicture() {

@@ -10,6 +10,7 @@
 #include "pastime_window.h"
 #include "picture_message.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -39,6 +40,11 @@ class TFMsgIn : public PastimeWindow {
     static QImage fromPixels(const PixelBuffer& pixels);
 
   private:
+    void buildPictureRow(QWidget* body, QGridLayout* grid);
+    void buildFileRow(QWidget* body, QGridLayout* grid);
+    void buildMessageBox(QWidget* body, QGridLayout* grid);
+    void buildPasswordRow(QWidget* body, QGridLayout* grid);
+    void buildActions(QWidget* body, QGridLayout* grid);
     void setPicture(const QImage& image, const QString& name);
     void refresh();
     bool content(HiddenContent& out);

@@ -72,17 +72,20 @@ class TitleBand : public QWidget {
     QString title_;
 };
 
-}  // namespace
-
-PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* parent)
-    : QDialog(parent), context_(context) {
-    // The caption without its dots: "Buscaminas..." opens "Buscaminas", "...?" keeps its "?".
-    QString caption = context.text(title);
+// The caption without its dots: "Buscaminas..." opens "Buscaminas", "...?" keeps its "?".
+QString captionWithoutDots(QString caption) {
     const bool question = caption.endsWith(QLatin1Char('?'));
     if (question) caption.chop(1);
     while (caption.endsWith(QLatin1Char('.')) || caption.endsWith(QLatin1Char(' '))) caption.chop(1);
     if (question) caption += QLatin1Char('?');
-    setWindowTitle(caption.trimmed());
+    return caption.trimmed();
+}
+
+}  // namespace
+
+PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* parent)
+    : QDialog(parent), context_(context) {
+    setWindowTitle(captionWithoutDots(context.text(title)));
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -94,7 +97,19 @@ PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* 
     layout_->setContentsMargins(0, 0, 0, 10);
     layout_->setSpacing(8);
     layout_->addWidget(new TitleBand(this, windowTitle()));
+    buildStatusRow();
+    buildResult();
+    buildButtons();
+    setFocusPolicy(Qt::StrongFocus);
+    // Another application taking the keys pauses a running game (a dialog of ours does not); coming
+    // back leaves it paused until the learner is ready.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive && isVisible()) setPaused(true);
+    });
+}
 
+// The game's state on the left, the best score on the right.
+void PastimeWindow::buildStatusRow() {
     auto* statusRow = new QHBoxLayout;
     statusRow->setContentsMargins(14, 0, 14, 0);
     status_ = new QLabel(this);
@@ -107,7 +122,9 @@ PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* 
     statusRow->addWidget(status_, 1);
     statusRow->addWidget(record_);
     layout_->addLayout(statusRow);
+}
 
+void PastimeWindow::buildResult() {
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("LabelResultado"));
     result_->setFont(style::font(17, true));
@@ -116,13 +133,15 @@ PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* 
     // Room for two lines kept from the start: a result never makes the window jump.
     result_->setFixedHeight(46);
     layout_->addWidget(result_);
+}
 
+// Play again, pause and close; keys belong to the game, never to a button.
+void PastimeWindow::buildButtons() {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(14, 0, 14, 0);
     const auto button = [this, buttons](const char* name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
-        // Keys belong to the game, never to a button.
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);
         buttons->addWidget(b);
@@ -137,12 +156,6 @@ PastimeWindow::PastimeWindow(PastimeContext& context, Bilingual title, QWidget* 
     connect(again, &QPushButton::clicked, this, [this] { playAgain(); });
     connect(pauseButton_, &QPushButton::clicked, this, [this] { togglePause(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    setFocusPolicy(Qt::StrongFocus);
-    // Another application taking the keys pauses a running game (a dialog of ours does not); coming
-    // back leaves it paused until the learner is ready.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive && isVisible()) setPaused(true);
-    });
 }
 
 PastimeWindow::~PastimeWindow() = default;

@@ -64,6 +64,9 @@ class PastimeWindow : public QDialog {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void buildStatusRow();
+    void buildResult();
+    void buildButtons();
     void applyTimers();
 
     PastimeContext& context_;
