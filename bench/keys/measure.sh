@@ -99,14 +99,15 @@ for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || { echo "the sound server did not start:" >&2; cat "$work/server.log" >&2; exit 1; }
 
 display=:${DISPLAY_NUMBER:-95}
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 setxkbmap es || true
-# Some Xvfb builds keep their first layout whatever setxkbmap asks; key_damage then binds the keys the
-# layout lacks ("ñ") to spare keycodes, as xdotool does.
+# The layout holds because the server never resets (-noreset): by default it resets, back to its first
+# layout, when its last client (setxkbmap itself) leaves. Should it still be "us", key_damage binds the
+# keys the layout lacks ("ñ") to spare keycodes, as xdotool does.
 setxkbmap -query | grep -q '^layout: *es' || echo "note: the X server kept its layout ($(setxkbmap -query |
   awk '/^layout/ {print $2}')); keys it lacks are bound to spare keycodes"
 export QT_QPA_PLATFORM=xcb

@@ -22,7 +22,7 @@ cc -O2 -o "$tools/map_time" "$root/bench/startup/map_time.c" -lX11
 g++ -O2 -fPIC -o "$tools/empty_window" "$root/bench/startup/empty_window.cpp" \
   $(pkg-config --cflags --libs Qt6Widgets)
 display=:${DISPLAY_NUMBER:-97}
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$tools" "$data"' EXIT
 sleep 1

@@ -3,6 +3,8 @@
 # Runs a command on a virtual X server of its own and returns its status. The server picks a free display
 # itself (-displayfd), so two servers starting together never share one, and it is stopped and waited for
 # before this script ends, so a server that is still going away cannot take the next one's socket with it.
+# It never resets: by default a server resets when its last client leaves (setxkbmap, say), and a
+# program connecting in that moment is refused, and the layout just set is lost.
 # Usage: with_xvfb.sh COMMAND [ARGUMENTS...]
 set -uo pipefail
 work=$(mktemp -d)
@@ -16,7 +18,7 @@ stop() {
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/server.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 display=
 for _ in $(seq 300); do
