@@ -1,9 +1,10 @@
 # Precompiled headers: the Qt and standard headers that nearly every window source includes are
-# parsed once per build instead of once per source. Two sets: the windows' (the window library, the
-# modules, the pastimes, the programs and the window benchmarks) and the window tests' (the same with
-# Qt Test). Each set is compiled once, in a target of its own, and reused by every target of its kind
-# (REUSE_FROM); a reused header needs the same code-generation flags, and every one of these targets
-# compiles with -fPIC (Qt asks for it). Only system headers go in, so a change to our own headers
+# parsed once per build instead of once per source. Two sets: the windows' (the window library and the
+# window benchmarks; the pastimes plug-in has a hidden copy) and the window tests' (the same with Qt
+# Test). Each set is compiled once, in a target of its own, and reused by every target of its kind
+# (REUSE_FROM); a reused header needs the same code-generation flags and definitions, and every one of
+# these targets compiles with -fPIC (Qt asks for it). The modules and main() include too little of Qt
+# for the headers to pay. Only system headers go in, so a change to our own headers
 # never rebuilds them, and no source sees anything from them that it did not include itself besides
 # Qt's declarations.
 option(TECLORA_PRECOMPILED_HEADERS "Precompile the Qt headers of the windows and the window tests" ON)
